@@ -1,0 +1,293 @@
+// End-to-end tests: the built program, run with piped standard input in a fresh directory; its
+// whole standard output and "powers.dat" are compared byte for byte.
+
+#include <fcntl.h>
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string menu =
+    "Tallomer Demonstration Program\n"
+    "By Orvendal\n"
+    "\n"
+    "Select a number and press Enter:\n"
+    "\n"
+    "1. Calculation of Powers\n"
+    "2. Arithmetic Operators\n"
+    "3. Relational Operators\n"
+    "4. Quit\n";
+const std::string arith_screen =
+    "\nArithmetic Operators Demonstration\nEnter value of a: Enter value of b: ";
+const std::string relation_screen =
+    "\nRelationship Operators Demonstration\nEnter value of a: Enter value of b: ";
+const std::string powers_screen =
+    "\nPower Calculator\nCalculate x^y with complete accuracy!\n\nEnter x: Enter y: ";
+const std::string saved = "Powers were saved to file 'powers.dat'\n\n";
+const std::string not_saved = "Could not write file 'powers.dat'\n\n";
+const std::string bad_int =
+    "x and y must be whole numbers from -2147483648 to 2147483647; no table was written.\n\n";
+
+std::string digits(char d, int n) { return std::string(static_cast<std::size_t>(n), d); }
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void write_file(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The table the power calculator writes for x^1 .. x^last.
+std::string table(int x, int last) {
+    std::string text = "Powers of " + std::to_string(x) + "\n\n";
+    mpz_class power = 1;
+    for (int j = 1; j <= last; ++j) {
+        power *= x;
+        text += std::to_string(j) + ":\t" + power.get_str() + "\n";
+    }
+    return text;
+}
+
+class Demo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char name[] = "/tmp/tallomer-test-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        root_ = name;
+        fs::create_directory(work());
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+
+    // The directory the program runs in.
+    fs::path work() const { return root_ / "work"; }
+    std::string powers_file() const { return read_file(work() / "powers.dat"); }
+
+    // Runs the program on `input`; returns its standard output and checks that it ended by
+    // itself, within the time limit, with status 0.
+    std::string run(const std::string& input) {
+        write_file(root_ / "stdin", input);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int in = open((root_ / "stdin").c_str(), O_RDONLY);
+            const int out = open((root_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+                chdir(work().c_str()) != 0) {
+                _exit(127);
+            }
+            execl(TALLOMER_PATH, TALLOMER_PATH, static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                ADD_FAILURE() << "the program did not end";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        return read_file(root_ / "stdout");
+    }
+
+    fs::path root_;
+};
+
+TEST_F(Demo, QuitAtOnce) { EXPECT_EQ(run("4\n"), menu); }
+
+TEST_F(Demo, OtherNumbersShowTheMenuAgain) {
+    EXPECT_EQ(run("7\n0\n-1\n 5 \n4\n"), menu + menu + menu + menu + menu);
+}
+
+TEST_F(Demo, TextThatIsNoNumberIsDroppedWithItsLine) {
+    EXPECT_EQ(run("abc 4\n99999999999\n-99999999999 4\n4\n"), menu + menu + menu + menu);
+}
+
+TEST_F(Demo, EndOfInputEndsTheProgram) {
+    EXPECT_EQ(run(""), menu);
+    EXPECT_EQ(run("7"), menu + menu);
+    EXPECT_EQ(run("abc"), menu);
+    EXPECT_EQ(run(" \n \n"), menu);
+}
+
+TEST_F(Demo, RelationalScreen) {
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* labels;
+    };
+    const Case cases[] = {
+        {"12", "-5", "a>b\na>=b\n"},
+        {"-", "0", "a==b\na>=b\na<=b\n"},
+        {"-13", "-12", "a<b\na<=b\n"},
+        {"007", "7", "a==b\na>=b\na<=b\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " " + c.b);
+        const std::string input = std::string("3\n") + c.a + "\n" + c.b + "\n4\n";
+        EXPECT_EQ(run(input), menu + relation_screen + c.labels + menu);
+    }
+}
+
+TEST_F(Demo, ArithmeticScreen) {
+    struct Case {
+        std::string a;
+        std::string b;
+        std::string results;
+    };
+    const std::vector<Case> cases = {
+        {"12", "-5", "a+b=7\na-b=17\nb-a=-17\na*b=-60\n"},
+        {"999", "1", "a+b=1000\na-b=998\nb-a=-998\na*b=999\n"},
+        {"0", "123", "a+b=123\na-b=-123\nb-a=123\na*b=0\n"},
+        {"5", "5", "a+b=10\na-b=0\nb-a=0\na*b=25\n"},
+        {"  -00123", "-", "a+b=-123\na-b=-123\nb-a=123\na*b=0\n"},
+        {digits('0', 400) + "12", "3", "a+b=15\na-b=9\nb-a=-9\na*b=36\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a.substr(0, 20) + " " + c.b);
+        EXPECT_EQ(run("2\n" + c.a + "\n" + c.b + "\n4\n"),
+                  menu + arith_screen + c.results + "\n" + menu);
+    }
+}
+
+// Every result that fits is printed exactly; one that does not says so on its line.
+TEST_F(Demo, ArithmeticResultsPastTheCapacity) {
+    const std::string nines = digits('9', 127);
+    EXPECT_EQ(run("2\n" + nines + "\n1\n4\n"),
+              menu + arith_screen + "a+b=(more than 127 digits)\na-b=" + digits('9', 126) +
+                  "8\nb-a=-" + digits('9', 126) + "8\na*b=" + nines + "\n\n" + menu);
+
+    const std::string big = "1" + digits('0', 100);
+    EXPECT_EQ(run("2\n" + big + "\n-" + big + "\n4\n"),
+              menu + arith_screen + "a+b=0\na-b=2" + digits('0', 100) + "\nb-a=-2" +
+                  digits('0', 100) + "\na*b=(more than 127 digits)\n\n" + menu);
+}
+
+TEST_F(Demo, NumberOfMoreThan127DigitsIsRefused) {
+    const std::string refused = "That number has more than 127 digits.\n\n";
+    const std::string too_long = digits('4', 128);
+    EXPECT_EQ(run("2\n" + too_long + "\n4\n"),
+              menu + "\nArithmetic Operators Demonstration\nEnter value of a: " + refused + menu);
+    EXPECT_EQ(run("3\n1\n-" + too_long + "\n4\n"), menu + relation_screen + refused + menu);
+    // Refused at the very end of the input, with no newline after it.
+    EXPECT_EQ(run("3\n1\n" + too_long), menu + relation_screen + refused + menu);
+}
+
+// At end of input a number reads as zero, and the menu then ends the program.
+TEST_F(Demo, EndOfInputInsideAScreen) {
+    EXPECT_EQ(run("2\n"), menu + arith_screen + "a+b=0\na-b=0\nb-a=0\na*b=0\n\n" + menu);
+    EXPECT_EQ(run("2\n12\n-5"), menu + arith_screen + "a+b=7\na-b=17\nb-a=-17\na*b=-60\n\n" + menu);
+    EXPECT_EQ(run("3\n5"), menu + relation_screen + "a>b\na>=b\n" + menu);
+}
+
+TEST_F(Demo, PowerTables) {
+    struct Case {
+        int x;
+        int y;
+        int lines;
+    };
+    const Case cases[] = {{2, 5, 5},    {0, 3, 3}, {-2, 3, 3}, {1, 4, 4},
+                          {10, 40, 40}, {2, 0, 0}, {2, -3, 0}, {-2147483647 - 1, 3, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "^" + std::to_string(c.y));
+        const std::string input =
+            "1\n" + std::to_string(c.x) + "\n" + std::to_string(c.y) + "\n4\n";
+        EXPECT_EQ(run(input), menu + powers_screen + saved + menu);
+        EXPECT_EQ(powers_file(), table(c.x, c.lines));
+    }
+    EXPECT_EQ(table(2, 5), "Powers of 2\n\n1:\t2\n2:\t4\n3:\t8\n4:\t16\n5:\t32\n");
+}
+
+TEST_F(Demo, SecondRunReplacesTheTable) {
+    run("1\n3\n4\n1\n2\n2\n4\n");
+    EXPECT_EQ(powers_file(), "Powers of 2\n\n1:\t2\n2:\t4\n");
+}
+
+// The table stops at the last power of at most 127 digits and keeps every line up to it.
+TEST_F(Demo, TableStopsAtTheCapacity) {
+    struct Case {
+        int x;
+        const char* y;
+        int last;
+        const char* note;
+    };
+    const Case cases[] = {
+        {2, "500", 421, "The table stops at 2^421"},
+        {2, "2147483647", 421, "The table stops at 2^421"},
+        {-2, "422", 421, "The table stops at (-2)^421"},
+        {10, "127", 126, "The table stops at 10^126"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        const std::string input = "1\n" + std::to_string(c.x) + "\n" + c.y + "\n4\n";
+        EXPECT_EQ(run(input), menu + powers_screen + c.note +
+                                  ": the next power has more than 127 digits.\n" + saved + menu);
+        EXPECT_EQ(powers_file(), table(c.x, c.last));
+    }
+    EXPECT_EQ(run("1\n2\n421\n4\n"), menu + powers_screen + saved + menu);
+    EXPECT_EQ(powers_file(), table(2, 421));
+}
+
+// When x or y cannot be read, an old table is left as it was.
+TEST_F(Demo, UnreadableBaseOrExponentLeavesTheFileAlone) {
+    const std::string old = "Powers of 3\n\n1:\t3\n";
+    const std::string x_only =
+        "\nPower Calculator\nCalculate x^y with complete accuracy!\n\nEnter x: ";
+    struct Case {
+        const char* input;
+        std::string screen;
+    };
+    const Case cases[] = {
+        {"1\nabc\n4\n", x_only},
+        {"1\n2147483648\n4\n", x_only},
+        {"1\n2\nxyz\n4\n", powers_screen},
+        {"1\n2\n-2147483649\n4\n", powers_screen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        write_file(work() / "powers.dat", old);
+        EXPECT_EQ(run(c.input), menu + c.screen + bad_int + menu);
+        EXPECT_EQ(powers_file(), old);
+    }
+    // End of input at either prompt: the program ends and no file is made.
+    fs::remove(work() / "powers.dat");
+    EXPECT_EQ(run("1\n"), menu + x_only + bad_int + menu);
+    EXPECT_EQ(run("1\n5\n"), menu + powers_screen + bad_int + menu);
+    EXPECT_FALSE(fs::exists(work() / "powers.dat"));
+}
+
+TEST_F(Demo, UnwritableFileIsReported) {
+    fs::create_directory(work() / "powers.dat");
+    EXPECT_EQ(run("1\n2\n5\n4\n"), menu + powers_screen + not_saved + menu);
+    fs::remove(work() / "powers.dat");
+
+    if (fs::exists("/dev/full")) {  // a full disk
+        fs::create_symlink("/dev/full", work() / "powers.dat");
+        EXPECT_EQ(run("1\n2\n5\n4\n"), menu + powers_screen + not_saved + menu);
+        EXPECT_EQ(run("1\n1\n2147483647\n4\n"), menu + powers_screen + not_saved + menu);
+    }
+}
+
+}  // namespace

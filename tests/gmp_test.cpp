@@ -1,0 +1,188 @@
+// Differential test: every operation on seeded random operands, checked against GMP's exact
+// integers through decimal text.
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "hugeint.h"
+#include "hugeint_inspector.h"
+
+namespace {
+
+using I = HugeIntInspector;
+
+class Generator {
+public:
+    explicit Generator(std::uint64_t seed) : rng_(seed) {}
+
+    int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+
+    // Decimal text of `length` digits (none for zero) in normal form, of either sign. Digits are
+    // sometimes drawn from long runs of 9s and 0s, so that carries and borrows cross many cells.
+    std::string number(int length) {
+        std::string text = uniform(0, 1) ? "-" : "";
+        const int style = uniform(0, 3);
+        for (int i = 0; i < length; ++i) {
+            int d = uniform(0, 9);
+            if (style == 1) d = uniform(0, 7) ? 9 : d;
+            if (style == 2) d = uniform(0, 7) ? 0 : d;
+            if (i == 0 && d == 0) d = uniform(1, 9);
+            text += static_cast<char>('0' + d);
+        }
+        return length == 0 ? "0" : text;
+    }
+
+    std::string number() { return number(uniform(0, 127)); }
+
+private:
+    std::mt19937_64 rng_;
+};
+
+int digit_count(const mpz_class& v) {
+    const std::string text = mpz_class(abs(v)).get_str();
+    return text == "0" ? 0 : static_cast<int>(text.size());
+}
+
+// Checks one result of HugeInt against GMP's: the same text when it fits, an overflow_error
+// when it has more than 127 digits.
+template <typename Compute>
+void expect_same(const char* what, Compute compute, const mpz_class& expected) {
+    SCOPED_TRACE(what);
+    if (digit_count(expected) > HugeInt::max_digits) {
+        EXPECT_THROW(compute(), std::overflow_error);
+        return;
+    }
+    const HugeInt result = compute();
+    EXPECT_EQ(str(result), expected.get_str());
+    EXPECT_TRUE(I::is_normal(result));
+}
+
+int sign_of(int order) { return (order > 0) - (order < 0); }
+
+// All operations on one pair of operands given as text.
+void check_pair(const std::string& ta, const std::string& tb) {
+    SCOPED_TRACE("a=" + ta + " b=" + tb);
+    const HugeInt a = parse(ta);
+    const HugeInt b = parse(tb);
+    const mpz_class ga(ta);
+    const mpz_class gb(tb);
+
+    EXPECT_EQ(str(a), ga.get_str());
+    expect_same(
+        "a+b", [&] { return a + b; }, ga + gb);
+    expect_same(
+        "a-b", [&] { return a - b; }, ga - gb);
+    expect_same(
+        "b-a", [&] { return b - a; }, gb - ga);
+    expect_same(
+        "a*b", [&] { return a * b; }, ga * gb);
+    expect_same(
+        "-a", [&] { return -a; }, -ga);
+    expect_same(
+        "abs(a)", [&] { return abs(a); }, abs(ga));
+    expect_same(
+        "a+=b",
+        [&] {
+            HugeInt t = a;
+            t += b;
+            return t;
+        },
+        ga + gb);
+    expect_same(
+        "a-=b",
+        [&] {
+            HugeInt t = a;
+            t -= b;
+            return t;
+        },
+        ga - gb);
+    expect_same(
+        "a*=b",
+        [&] {
+            HugeInt t = a;
+            t *= b;
+            return t;
+        },
+        ga * gb);
+
+    const int order = sign_of(cmp(ga, gb));
+    EXPECT_EQ((a == b) != 0, order == 0);
+    EXPECT_EQ((a < b) != 0, order < 0);
+    EXPECT_EQ((a <= b) != 0, order <= 0);
+    EXPECT_EQ((a > b) != 0, order > 0);
+    EXPECT_EQ((a >= b) != 0, order >= 0);
+}
+
+TEST(AgainstGmp, RandomOperandsOfAnyLength) {
+    Generator gen(20261222);
+    for (int n = 0; n < 4000; ++n) check_pair(gen.number(), gen.number());
+}
+
+TEST(AgainstGmp, MultiplyByInt) {
+    Generator gen(7);
+    const int special[] = {0, 1, -1, 2, -2, 9, 10, -10, INT_MAX, INT_MIN};
+    for (int n = 0; n < 2000; ++n) {
+        const std::string ta = gen.number();
+        const int b = n < 10 ? special[n] : gen.uniform(INT_MIN, INT_MAX);
+        SCOPED_TRACE("a=" + ta + " b=" + std::to_string(b));
+        const HugeInt a = parse(ta);
+        expect_same(
+            "a*=int",
+            [&] {
+                HugeInt t = a;
+                t *= b;
+                return t;
+            },
+            mpz_class(ta) * b);
+        EXPECT_EQ((a < b) != 0, mpz_class(ta) < b);
+        EXPECT_EQ((a == b) != 0, mpz_class(ta) == b);
+    }
+}
+
+// Sums and products whose exact result has 126, 127 or 128 digits: the last of these must be
+// refused, the others exact.
+TEST(AgainstGmp, ResultsAtTheCapacityBoundary) {
+    Generator gen(127);
+    std::map<int, int> sums;
+    std::map<int, int> products;
+    for (int n = 0; n < 3000; ++n) {
+        const int la = gen.uniform(125, 127);
+        std::string ta = gen.number(la);
+        std::string tb = gen.number(gen.uniform(125, 127));
+        if ((ta[0] == '-') != (tb[0] == '-')) tb = tb[0] == '-' ? tb.substr(1) : "-" + tb;
+        check_pair(ta, tb);
+        ++sums[digit_count(mpz_class(ta) + mpz_class(tb))];
+
+        const int total = gen.uniform(127, 129);  // the product has total - 1 or total digits
+        const int lp = gen.uniform(total - 127, 127);
+        ta = gen.number(lp);
+        tb = gen.number(total - lp);
+        check_pair(ta, tb);
+        ++products[digit_count(mpz_class(ta) * mpz_class(tb))];
+    }
+    for (int length : {126, 127, 128}) {
+        EXPECT_GT(sums[length], 0) << "no sum of " << length << " digits";
+        EXPECT_GT(products[length], 0) << "no product of " << length << " digits";
+    }
+}
+
+TEST(AgainstGmp, TextRoundTrip) {
+    Generator gen(99);
+    for (int n = 0; n < 2000; ++n) {
+        const std::string text = gen.number();
+        const bool negative = text[0] == '-';
+        const std::string zeros(static_cast<std::size_t>(gen.uniform(0, 3)), '0');
+        const std::string input = " \n " + std::string(negative ? "-" : "") + zeros +
+                                  text.substr(negative ? 1 : 0) + "\n";
+        SCOPED_TRACE(input);
+        EXPECT_EQ(str(parse(input)), mpz_class(text).get_str());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,544 @@
+#include "hugeint.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "hugeint_inspector.h"
+
+namespace {
+
+using I = HugeIntInspector;
+
+std::string digits(char d, int n) { return std::string(static_cast<std::size_t>(n), d); }
+// 10^n as text.
+std::string power_of_ten(int n) { return "1" + digits('0', n); }
+
+// ---------------------------------------------------------------------------------------------
+// Construction and the representation
+
+TEST(Construction, FromIntHoldsDigitsLeastSignificantFirst) {
+    struct Case {
+        int value;
+        const char* cells;
+        bool sign;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {12345, "54321", false, "12345"},
+        {-7, "7", true, "-7"},
+        {0, "", true, "0"},
+        {1, "1", false, "1"},
+        {INT_MAX, "7463847412", false, "2147483647"},
+        {INT_MIN, "8463847412", true, "-2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const HugeInt v(c.value);
+        EXPECT_EQ(I::cells(v), c.cells);
+        EXPECT_EQ(v.length(), static_cast<int>(std::string(c.cells).size()));
+        EXPECT_EQ(I::sign_flag(v), c.sign);
+        EXPECT_EQ(str(v), c.text);
+    }
+}
+
+TEST(Construction, DefaultIsZeroWithFlagClear) {
+    const HugeInt v;
+    EXPECT_EQ(v.length(), 0);
+    EXPECT_FALSE(I::sign_flag(v));
+    EXPECT_TRUE(v == HugeInt(0));
+    EXPECT_EQ(str(v), "0");
+}
+
+TEST(Construction, CopyKeepsValueAndFlag) {
+    for (const HugeInt& source :
+         {HugeInt(-98765), HugeInt(0), HugeInt(), parse(digits('9', 127))}) {
+        const HugeInt copy(source);
+        EXPECT_TRUE(copy == source);
+        EXPECT_EQ(I::sign_flag(copy), I::sign_flag(source));
+        EXPECT_EQ(I::cells(copy), I::cells(source));
+    }
+}
+
+TEST(Digits, IndexOutsideTheDigitsReadsZero) {
+    const HugeInt v(407);
+    EXPECT_EQ(v[0], 7);
+    EXPECT_EQ(v[1], 0);
+    EXPECT_EQ(v[2], 4);
+    EXPECT_EQ(v[3], 0);
+    EXPECT_EQ(v[299], 0);
+    EXPECT_EQ(v[1000], 0);
+    EXPECT_EQ(v[-1], 0);
+    EXPECT_EQ(HugeInt()[0], 0);
+}
+
+TEST(Sign, NegationAndAbsoluteValue) {
+    EXPECT_EQ(str(-HugeInt(5)), "-5");
+    EXPECT_EQ(str(-HugeInt(-5)), "5");
+    EXPECT_EQ(str(abs(HugeInt(-5))), "5");
+    EXPECT_EQ(str(abs(HugeInt(5))), "5");
+    EXPECT_EQ(str(-parse(digits('9', 127))), "-" + digits('9', 127));
+
+    const HugeInt five(5);
+    const HugeInt negated = -five;
+    EXPECT_EQ(str(five), "5");  // the operand is unchanged
+    EXPECT_TRUE(negated == HugeInt(-5));
+}
+
+// The flag of a zero makes no difference to any result, but each operation leaves it in a
+// definite state; these are those states.
+TEST(Sign, FlagOfEveryZeroResult) {
+    struct Case {
+        const char* what;
+        HugeInt value;
+        bool sign;
+    };
+    HugeInt five_times_zero(5);
+    five_times_zero *= 0;
+    const std::vector<Case> cases = {
+        {"HugeInt(0)", HugeInt(0), true},
+        {"HugeInt()", HugeInt(), false},
+        {"read \"-\"", parse("-"), true},
+        {"read \"-000\"", parse("-000"), true},
+        {"read \"000\"", parse("000"), false},
+        {"read \"\"", parse(""), false},
+        {"-HugeInt(0)", -HugeInt(0), false},
+        {"-HugeInt()", -HugeInt(), true},
+        {"abs(HugeInt(0))", abs(HugeInt(0)), false},
+        {"5 + -5", HugeInt(5) + HugeInt(-5), false},
+        {"-5 + 5", HugeInt(-5) + HugeInt(5), true},
+        {"HugeInt(0) + HugeInt(0)", HugeInt(0) + HugeInt(0), true},
+        {"HugeInt() + HugeInt()", HugeInt() + HugeInt(), false},
+        {"HugeInt() + HugeInt(0)", HugeInt() + HugeInt(0), false},
+        {"5 - 5", HugeInt(5) - HugeInt(5), false},
+        {"-5 - -5", HugeInt(-5) - HugeInt(-5), true},
+        {"HugeInt(0) - HugeInt(0)", HugeInt(0) - HugeInt(0), true},
+        {"HugeInt(0) * 5", HugeInt(0) * HugeInt(5), true},
+        {"5 * HugeInt(0)", HugeInt(5) * HugeInt(0), true},
+        {"HugeInt() * 5", HugeInt() * HugeInt(5), false},
+        {"-5 * HugeInt()", HugeInt(-5) * HugeInt(), true},
+        {"5 *= 0", five_times_zero, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.value.length(), 0);
+        EXPECT_EQ(I::sign_flag(c.value), c.sign);
+        EXPECT_EQ(str(c.value), "0");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Comparison
+
+// Every pair is checked in both orders with all five operators, against its known order.
+TEST(Comparison, OrdersSignedValues) {
+    struct Case {
+        HugeInt a;
+        HugeInt b;
+        int order;  // -1: a < b, 0: a == b, 1: a > b
+    };
+    const std::vector<Case> cases = {
+        {HugeInt(0), HugeInt(), 0},
+        {parse("-"), HugeInt(0), 0},
+        {parse("-"), HugeInt(), 0},
+        {HugeInt(-5), HugeInt(0), -1},
+        {HugeInt(-5), HugeInt(), -1},
+        {HugeInt(5), HugeInt(0), 1},
+        {HugeInt(5), HugeInt(), 1},
+        {HugeInt(5), HugeInt(-12), 1},
+        {HugeInt(-12), HugeInt(-5), -1},
+        {HugeInt(13), HugeInt(12), 1},
+        {HugeInt(-13), HugeInt(-12), -1},
+        {HugeInt(12), HugeInt(5), 1},
+        {HugeInt(12), HugeInt(-12), 1},
+        {HugeInt(7), parse("007"), 0},
+        {HugeInt(INT_MIN), HugeInt(INT_MAX), -1},
+        {parse(digits('9', 127)), parse(digits('9', 126) + "8"), 1},
+        {parse("-" + digits('9', 127)), parse("-" + digits('9', 126) + "8"), -1},
+        {parse("8" + digits('9', 126)), parse("9" + digits('0', 126)), -1},
+    };
+    for (const Case& c : cases) {
+        for (int flip = 0; flip < 2; ++flip) {
+            const HugeInt& a = flip ? c.b : c.a;
+            const HugeInt& b = flip ? c.a : c.b;
+            const int order = flip ? -c.order : c.order;
+            SCOPED_TRACE(str(a) + " vs " + str(b));
+            EXPECT_EQ(a == b, order == 0 ? -1 : 0);
+            EXPECT_EQ(a < b, order < 0 ? -1 : 0);
+            EXPECT_EQ(a <= b, order <= 0 ? -1 : 0);
+            EXPECT_EQ(a >= b, order >= 0 ? -1 : 0);
+            EXPECT_EQ((a > b) != 0, order > 0);
+        }
+    }
+}
+
+// `>` answers 1 where the left value being non-negative decides, and -1 where a set sign flag
+// does.
+TEST(Comparison, GreaterReturnsOneOrMinusOne) {
+    struct Case {
+        HugeInt a;
+        HugeInt b;
+        BOOL result;
+    };
+    const std::vector<Case> cases = {
+        {HugeInt(5), HugeInt(0), 1},      {HugeInt(5), HugeInt(), 1},
+        {HugeInt(5), HugeInt(-12), 1},    {HugeInt(12), HugeInt(5), 1},
+        {HugeInt(13), HugeInt(12), 1},    {HugeInt(), HugeInt(-5), -1},
+        {HugeInt(0), HugeInt(-5), -1},    {HugeInt(-5), HugeInt(-12), -1},
+        {HugeInt(-12), HugeInt(-13), -1}, {HugeInt(0), HugeInt(5), 0},
+        {HugeInt(0), HugeInt(), 0},       {HugeInt(-5), HugeInt(0), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(str(c.a) + " > " + str(c.b));
+        EXPECT_EQ(c.a > c.b, c.result);
+    }
+}
+
+TEST(Comparison, WithInt) {
+    EXPECT_EQ(HugeInt(-5) < 0, -1);
+    EXPECT_EQ(HugeInt(5) < 0, 0);
+    EXPECT_EQ(HugeInt(0) < 0, 0);
+    EXPECT_EQ(parse("-") < 0, 0);
+    EXPECT_EQ(HugeInt(0) == 0, -1);
+    EXPECT_EQ(HugeInt() == 0, -1);
+    EXPECT_EQ(parse("-") == 0, -1);
+    EXPECT_EQ(HugeInt(1) == 0, 0);
+    EXPECT_EQ(HugeInt(INT_MIN) == INT_MIN, -1);
+    EXPECT_EQ(HugeInt(-12) < -11, -1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Decimal text
+
+TEST(Input, ReadsAsTheCharactersSay) {
+    struct Case {
+        std::string input;
+        std::string value;
+        bool sign;
+        std::string rest;  // what the stream holds after the read
+    };
+    const std::vector<Case> cases = {
+        {"  -00123\nnext", "-123", true, "next"},
+        {"+5", "5", false, ""},
+        {"x5", "5", false, ""},
+        {"ab5", "0", false, "5"},
+        {"-\n", "0", true, ""},
+        {"-", "0", true, ""},
+        {"--5", "0", true, "5"},
+        {"12 34", "12", false, "34"},
+        {"\n\n \n42\n", "42", false, ""},
+        {"\t7", "7", false, ""},
+        {"\t\t7", "0", false, "7"},
+        {"\r5", "5", false, ""},
+        {"\r\n5", "0", false, "5"},
+        {" \r\r5", "0", false, "5"},
+        {"", "0", false, ""},
+        {"   ", "0", false, ""},
+        {"0", "0", false, ""},
+        {"007", "7", false, ""},
+        {"1000;", "1000", false, ""},
+        {"9x9", "9", false, "9"},
+        {digits('0', 400) + "12 ", "12", false, ""},
+        {"-" + digits('0', 400) + digits('9', 127), "-" + digits('9', 127), true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("input \"" + c.input.substr(0, 20) + "\"");
+        std::istringstream is(c.input);
+        HugeInt v(31);
+        is >> v;
+        EXPECT_FALSE(is.fail());
+        EXPECT_EQ(str(v), c.value);
+        EXPECT_EQ(I::sign_flag(v), c.sign);
+        EXPECT_TRUE(I::is_normal(v));
+        std::string rest;
+        std::getline(is, rest, '\0');
+        EXPECT_EQ(rest, c.rest);
+    }
+}
+
+TEST(Input, SuccessiveReads) {
+    std::istringstream is("12 -34\n+56\n");
+    HugeInt a;
+    HugeInt b;
+    HugeInt c;
+    is >> a >> b >> c;
+    EXPECT_EQ(str(a) + " " + str(b) + " " + str(c), "12 -34 56");
+    EXPECT_TRUE(is.good());
+}
+
+TEST(Input, EndOfInput) {
+    // A number that ends the input is read, with eofbit only.
+    std::istringstream last("987");
+    HugeInt v;
+    last >> v;
+    EXPECT_EQ(str(v), "987");
+    EXPECT_TRUE(last.eof());
+    EXPECT_FALSE(last.fail());
+
+    // Reading at the end reads zero; once the stream is no longer good, every read fails.
+    std::istringstream empty("  \n");
+    empty >> v;
+    EXPECT_EQ(str(v), "0");
+    EXPECT_FALSE(empty.fail());
+    v = HugeInt(5);
+    empty >> v;
+    EXPECT_EQ(str(v), "0");
+    EXPECT_TRUE(empty.fail());
+}
+
+TEST(Input, NumberBeyondCapacityIsRefused) {
+    struct Case {
+        std::string input;
+        std::string rest;
+    };
+    const std::vector<Case> cases = {
+        {digits('1', 128), ""},
+        {digits('9', 128) + " 5", "5"},
+        {"-" + digits('0', 50) + "1" + digits('0', 127) + "\n4\n", "4\n"},
+        {digits('7', 100000) + "x", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.size());
+        std::istringstream is(c.input);
+        HugeInt v(-31);
+        is >> v;
+        EXPECT_TRUE(is.fail());
+        EXPECT_EQ(str(v), "-31");  // unchanged
+        is.clear();
+        std::string rest;
+        std::getline(is, rest, '\0');
+        EXPECT_EQ(rest, c.rest);
+    }
+    // 127 significant digits still fit.
+    std::istringstream fits(digits('0', 3) + digits('8', 127));
+    HugeInt v;
+    fits >> v;
+    EXPECT_FALSE(fits.fail());
+    EXPECT_EQ(str(v), digits('8', 127));
+}
+
+TEST(Output, PlainDecimal) {
+    EXPECT_EQ(str(HugeInt(-877)), "-877");
+    EXPECT_EQ(str(HugeInt(1000)), "1000");
+    EXPECT_EQ(str(HugeInt(0)), "0");
+    EXPECT_EQ(str(HugeInt()), "0");
+    EXPECT_EQ(str(parse("-")), "0");
+    EXPECT_EQ(str(parse("-" + digits('9', 127))), "-" + digits('9', 127));
+
+    std::ostringstream os;
+    os << "a+b=" << HugeInt(7) << "," << HugeInt(-60) << '\n';
+    EXPECT_EQ(os.str(), "a+b=7,-60\n");
+}
+
+// The number is inserted as one string: width and adjustment apply to all of it, and number
+// formatting (base, showpos) does not change its digits.
+TEST(Output, FormattingAppliesToTheWholeNumber) {
+    const auto format = [](const HugeInt& v, auto manipulate) {
+        std::ostringstream os;
+        manipulate(os);
+        os << v << '|' << 1;  // the stream's own width is used up by the number
+        return os.str();
+    };
+    EXPECT_EQ(format(HugeInt(-42), [](std::ostream& os) { os << std::setw(6); }), "   -42|1");
+    EXPECT_EQ(
+        format(HugeInt(-42),
+               [](std::ostream& os) { os << std::left << std::setfill('*') << std::setw(6); }),
+        "-42***|1");
+    EXPECT_EQ(format(HugeInt(123), [](std::ostream& os) { os << std::showpos; }), "123|+1");
+    EXPECT_EQ(format(HugeInt(89), [](std::ostream& os) { os << std::oct; }), "89|1");
+    EXPECT_EQ(format(HugeInt(255), [](std::ostream& os) { os << std::hex << std::uppercase; }),
+              "255|1");
+    EXPECT_EQ(format(HugeInt(0), [](std::ostream& os) { os << std::setw(3); }), "  0|1");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Addition and subtraction
+
+TEST(Addition, AllSignPairsAndLongCarries) {
+    struct Case {
+        std::string a;
+        std::string b;
+        std::string sum;
+        std::string difference;  // a - b
+    };
+    const std::vector<Case> cases = {
+        {"999", "1", "1000", "998"},
+        {"5", "5", "10", "0"},
+        {"0", "0", "0", "0"},
+        {"5", "-5", "0", "10"},
+        {"123", "-500", "-377", "623"},
+        {"-123", "500", "377", "-623"},
+        {"-123", "-500", "-623", "377"},
+        {"1000", "1", "1001", "999"},
+        {"100", "99", "199", "1"},
+        {"12", "-5", "7", "17"},
+        {"-12", "5", "-7", "-17"},
+        {"0", "123", "123", "-123"},
+        {"-0", "5", "5", "-5"},
+        {"1" + digits('0', 80), "1", "1" + digits('0', 79) + "1", digits('9', 80)},
+        {digits('9', 126), "1", power_of_ten(126), digits('9', 125) + "8"},
+        {power_of_ten(126), "-1", digits('9', 126), power_of_ten(126).replace(126, 1, "1")},
+        {"-" + power_of_ten(100), digits('9', 100), "-1", "-1" + digits('9', 100)},
+        {digits('9', 127), "-" + digits('9', 127), "0", ""},
+        {"5" + digits('0', 126), "4" + digits('9', 126), digits('9', 127), "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a.substr(0, 20) + " and " + c.b.substr(0, 20));
+        const HugeInt a = parse(c.a);
+        const HugeInt b = parse(c.b);
+        const HugeInt sum = a + b;
+        EXPECT_EQ(str(sum), c.sum);
+        EXPECT_TRUE(I::is_normal(sum));
+        EXPECT_TRUE(b + a == sum);
+        if (!c.difference.empty()) {
+            const HugeInt difference = a - b;
+            EXPECT_EQ(str(difference), c.difference);
+            EXPECT_TRUE(I::is_normal(difference));
+            EXPECT_TRUE(b - a == -difference);
+        }
+        EXPECT_TRUE(a - a == 0);
+        EXPECT_EQ(str(a), str(parse(c.a)));  // operands unchanged
+    }
+}
+
+TEST(Addition, CompoundAssignmentChangesOnlyTheTarget) {
+    HugeInt x(40);
+    const HugeInt y(2);
+    HugeInt& sum = (x += y);
+    EXPECT_EQ(&sum, &x);
+    EXPECT_EQ(str(x), "42");
+    EXPECT_EQ(str(y), "2");
+
+    HugeInt& difference = (x -= HugeInt(50));
+    EXPECT_EQ(&difference, &x);
+    EXPECT_EQ(str(x), "-8");
+
+    x += x;
+    EXPECT_EQ(str(x), "-16");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Multiplication
+
+TEST(Multiplication, LongMultiplication) {
+    struct Case {
+        std::string a;
+        std::string b;
+        std::string product;
+    };
+    const std::vector<Case> cases = {
+        {"12", "10", "120"},
+        {"99", "9", "891"},
+        {"37", "24", "888"},
+        {"-12", "12", "-144"},
+        {"-12", "-12", "144"},
+        {"12", "-12", "-144"},
+        {"123", "0", "0"},
+        {"0", "123", "0"},
+        {"-123", "0", "0"},
+        {"98765", "1", "98765"},
+        {"1", "98765", "98765"},
+        {"1001", "1001", "1002001"},
+        {"2147483647", "-2147483648", "-4611686016279904256"},
+        {digits('9', 20), digits('9', 20), digits('9', 19) + "8" + digits('0', 19) + "1"},
+        {digits('9', 63), digits('9', 64), digits('9', 62) + "89" + digits('0', 62) + "1"},
+        {power_of_ten(63), power_of_ten(63), power_of_ten(126)},
+        {digits('9', 127), "1", digits('9', 127)},
+        {"1", "-" + digits('9', 127), "-" + digits('9', 127)},
+        {"5" + digits('0', 125), "2", power_of_ten(126)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.a.substr(0, 20) + " * " + c.b.substr(0, 20));
+        const HugeInt a = parse(c.a);
+        const HugeInt b = parse(c.b);
+        const HugeInt product = a * b;
+        EXPECT_EQ(str(product), c.product);
+        EXPECT_TRUE(I::is_normal(product));
+        EXPECT_TRUE(b * a == product);
+    }
+}
+
+TEST(Multiplication, InPlaceByInt) {
+    HugeInt v(1);
+    for (int i = 0; i < 10; ++i) v *= 2;
+    EXPECT_EQ(str(v), "1024");
+
+    HugeInt a(5);
+    HugeInt& same = (a *= -3);
+    EXPECT_EQ(&same, &a);
+    EXPECT_EQ(str(a), "-15");
+    a *= 0;
+    EXPECT_TRUE(a == 0);
+
+    HugeInt m(7);
+    m *= INT_MIN;
+    EXPECT_EQ(str(m), "-15032385536");
+
+    HugeInt h(-6);
+    h *= HugeInt(-7);
+    EXPECT_EQ(str(h), "42");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Capacity: 127 digits are exact, 128 are refused
+
+TEST(Capacity, ResultsOfAtMost127DigitsAreExact) {
+    HugeInt ten_power(1);
+    for (int i = 0; i < 126; ++i) ten_power *= 10;
+    EXPECT_EQ(str(ten_power), power_of_ten(126));
+
+    HugeInt two_power(1);
+    for (int i = 0; i < 421; ++i) two_power *= 2;
+    EXPECT_EQ(two_power.length(), 127);
+    EXPECT_EQ(str(two_power).substr(0, 12), "541537049632");  // 2^421 = 5.41537049632...e126
+
+    EXPECT_EQ(str(parse(digits('4', 127)) + parse(digits('5', 127))), digits('9', 127));
+    EXPECT_EQ(str(parse(digits('9', 64)) * parse(digits('9', 63))).size(), 127U);
+}
+
+TEST(Capacity, ResultsOfMoreThan127DigitsThrow) {
+    const HugeInt nines = parse(digits('9', 127));
+    const HugeInt negative_nines = -nines;
+    EXPECT_THROW(nines + HugeInt(1), std::overflow_error);
+    EXPECT_THROW(negative_nines + HugeInt(-1), std::overflow_error);
+    EXPECT_THROW(nines - HugeInt(-1), std::overflow_error);
+    EXPECT_THROW(negative_nines - nines, std::overflow_error);
+    EXPECT_THROW(nines * HugeInt(2), std::overflow_error);
+    EXPECT_THROW(nines * HugeInt(10), std::overflow_error);
+    EXPECT_THROW(parse(power_of_ten(63)) * parse(power_of_ten(64)), std::overflow_error);
+    EXPECT_THROW(parse(digits('9', 64)) * parse(digits('9', 64)), std::overflow_error);
+    EXPECT_THROW(parse(power_of_ten(126)) * parse(power_of_ten(126)), std::overflow_error);
+    EXPECT_THROW(nines * nines, std::overflow_error);
+
+    // Mixed signs never pass the capacity.
+    EXPECT_EQ(str(nines + HugeInt(-1)), digits('9', 126) + "8");
+    EXPECT_EQ(str(negative_nines - negative_nines), "0");
+}
+
+TEST(Capacity, TargetIsUnchangedWhenCompoundAssignmentThrows) {
+    const std::string text = digits('9', 127);
+    HugeInt x = parse(text);
+    EXPECT_THROW(x += HugeInt(1), std::overflow_error);
+    EXPECT_EQ(str(x), text);
+    EXPECT_THROW(x -= HugeInt(-1), std::overflow_error);
+    EXPECT_EQ(str(x), text);
+    EXPECT_THROW(x *= HugeInt(10), std::overflow_error);
+    EXPECT_EQ(str(x), text);
+    EXPECT_THROW(x *= -2, std::overflow_error);
+    EXPECT_EQ(str(x), text);
+    EXPECT_THROW(x += x, std::overflow_error);
+    EXPECT_EQ(str(x), text);
+
+    HugeInt two_power(1);
+    for (int i = 0; i < 421; ++i) two_power *= 2;
+    const std::string before = str(two_power);
+    EXPECT_THROW(two_power *= 2, std::overflow_error);
+    EXPECT_EQ(str(two_power), before);
+}
+
+}  // namespace
