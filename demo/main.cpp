@@ -44,6 +44,14 @@ bool read_number(HugeInt& value) {
     return false;
 }
 
+// Shows a screen's title and reads its two numbers; false when one of them was refused.
+bool read_operands(const char* title, HugeInt& a, HugeInt& b) {
+    cout << endl << title << endl << "Enter value of a: ";
+    if (!read_number(a)) return false;
+    cout << "Enter value of b: ";
+    return read_number(b);
+}
+
 // Writes one result line: the label and the value, or a note where the value does not fit.
 template <typename Compute>
 void show(const char* label, Compute compute) {
@@ -116,11 +124,7 @@ void powers() {
 void arith() {
     HugeInt a;
     HugeInt b;
-
-    cout << endl << "Arithmetic Operators Demonstration" << endl << "Enter value of a: ";
-    if (!read_number(a)) return;
-    cout << "Enter value of b: ";
-    if (!read_number(b)) return;
+    if (!read_operands("Arithmetic Operators Demonstration", a, b)) return;
 
     show("a+b=", [&] { return a + b; });
     show("a-b=", [&] { return a - b; });
@@ -132,11 +136,7 @@ void arith() {
 void relation() {
     HugeInt a;
     HugeInt b;
-
-    cout << endl << "Relationship Operators Demonstration" << endl << "Enter value of a: ";
-    if (!read_number(a)) return;
-    cout << "Enter value of b: ";
-    if (!read_number(b)) return;
+    if (!read_operands("Relationship Operators Demonstration", a, b)) return;
 
     if (a == b) cout << "a==b" << endl;
     if (a > b) cout << "a>b" << endl;
