@@ -222,6 +222,9 @@ void HugeInt::carry(int pos) {
 HugeInt HugeInt::operator*(const HugeInt& hi) const {
     // The running total and every partial product start as HugeInt(0), so they share one sign
     // flag and `+=` adds magnitudes; the true sign is applied at the end.
+    //
+    // Neither a partial product nor the running total ever counts more cells than the product has
+    // digits, so add_digit and += throw exactly when the product has more than 127 digits.
     HugeInt result(0);
     for (int i = 0; i < hi.ndigits; ++i) {
         HugeInt cur(0);

@@ -20,6 +20,7 @@
 #define HUGEINT_H
 
 #include <iosfwd>
+#include <stdexcept>  // std::overflow_error, thrown past 127 digits
 
 // A truth value: 0 is false, any other value is true.
 using BOOL = int;

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -67,6 +68,8 @@ std::string table(int x, int last) {
 
 class Demo : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() { signal(SIGPIPE, SIG_IGN); }  // a program that quits early
+
     void SetUp() override {
         char name[] = "/tmp/tallomer-test-XXXXXX";
         ASSERT_NE(mkdtemp(name), nullptr);
@@ -82,21 +85,39 @@ protected:
     fs::path work() const { return root_ / "work"; }
     std::string powers_file() const { return read_file(work() / "powers.dat"); }
 
-    // Runs the program on `input`; returns its standard output and checks that it ended by
-    // itself, within the time limit, with status 0.
+    // Runs the program with `input` piped to its standard input; returns its standard output and
+    // checks that it ended by itself, within the time limit, with status 0.
     std::string run(const std::string& input) {
-        write_file(root_ / "stdin", input);
+        int pipe_fds[2];
+        if (pipe(pipe_fds) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return "";
+        }
         const pid_t pid = fork();
         if (pid == 0) {
-            const int in = open((root_ / "stdin").c_str(), O_RDONLY);
             const int out = open((root_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+            if (out < 0 || dup2(pipe_fds[0], 0) < 0 || dup2(out, 1) < 0 ||
                 chdir(work().c_str()) != 0) {
                 _exit(127);
             }
+            close(pipe_fds[0]);
+            close(pipe_fds[1]);
             execl(TALLOMER_PATH, TALLOMER_PATH, static_cast<char*>(nullptr));
             _exit(127);
         }
+        close(pipe_fds[0]);
+
+        // The program may quit before it has read everything; what it leaves unread is dropped.
+        std::thread writer([fd = pipe_fds[1], &input] {
+            std::size_t done = 0;
+            while (done < input.size()) {
+                const ssize_t n = write(fd, input.data() + done, input.size() - done);
+                if (n <= 0) break;
+                done += static_cast<std::size_t>(n);
+            }
+            close(fd);
+        });
+
         int status = 0;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -108,6 +129,7 @@ protected:
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        writer.join();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
         return read_file(root_ / "stdout");
     }
