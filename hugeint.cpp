@@ -11,12 +11,12 @@ namespace {
     throw std::overflow_error("HugeInt: result has more than 127 digits");
 }
 
-// The comparisons answer -1 for true; `operator>` answers with the sign flag where the flag
-// decides (-1 when it is set) and with 1 where the left value being non-negative decides.
+// The comparisons answer -1 for true. `operator>` answers with the sign flag itself where a set
+// flag decides (-1), and with 1 where a value being non-negative decides.
 constexpr BOOL yes = -1;
 constexpr BOOL no = 0;
-BOOL when_set(unsigned flag) { return flag ? -1 : 0; }
-BOOL when_clear(unsigned flag) { return flag ? 0 : 1; }
+BOOL if_negative(unsigned sign) { return sign ? yes : no; }
+BOOL if_non_negative(unsigned sign) { return sign ? no : 1; }
 
 bool is_digit(int ch) { return ch >= '0' && ch <= '9'; }
 
@@ -74,13 +74,13 @@ BOOL HugeInt::operator==(const HugeInt& hi) const {
 }
 
 BOOL HugeInt::operator>(const HugeInt& hi) const {
-    if (ndigits == 0) return hi.ndigits == 0 ? no : when_set(hi.sign);
-    if (sign != hi.sign) return when_clear(sign);
-    if (ndigits > hi.ndigits) return when_clear(sign);
-    if (ndigits < hi.ndigits) return when_set(sign);
+    if (ndigits == 0) return hi.ndigits == 0 ? no : if_negative(hi.sign);
+    if (sign != hi.sign) return if_non_negative(sign);
+    if (ndigits > hi.ndigits) return if_non_negative(sign);
+    if (ndigits < hi.ndigits) return if_negative(sign);
     for (int i = ndigits - 1; i >= 0; --i) {
-        if (digit[i] > hi.digit[i]) return when_clear(sign);
-        if (digit[i] < hi.digit[i]) return when_set(sign);
+        if (digit[i] > hi.digit[i]) return if_non_negative(sign);
+        if (digit[i] < hi.digit[i]) return if_negative(sign);
     }
     return no;
 }
