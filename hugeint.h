@@ -95,7 +95,7 @@ private:
     friend HugeInt abs(const HugeInt& hi);
     friend std::istream& operator>>(std::istream& is, HugeInt& hi);
     // White-box view of the representation for the library's own tests.
-    friend struct HugeIntInspector;
+    friend struct HugeIntAccess;
 };
 
 // |hi|: a copy with the sign flag clear.

@@ -11,11 +11,11 @@
 #include <string>
 
 #include "hugeint.h"
-#include "hugeint_inspector.h"
+#include "hugeint_access.h"
 
 namespace {
 
-using I = HugeIntInspector;
+using I = HugeIntAccess;
 
 class Generator {
 public:

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "hugeint_inspector.h"
+#include "hugeint_access.h"
 
 namespace {
 
-using I = HugeIntInspector;
+using I = HugeIntAccess;
 
 std::string digits(char d, int n) { return std::string(static_cast<std::size_t>(n), d); }
 // 10^n as text.

@@ -1,14 +1,14 @@
 // White-box access to HugeInt's representation, and text conversions, for the tests.
 
-#ifndef HUGEINT_INSPECTOR_H
-#define HUGEINT_INSPECTOR_H
+#ifndef HUGEINT_ACCESS_H
+#define HUGEINT_ACCESS_H
 
 #include <sstream>
 #include <string>
 
 #include "hugeint.h"
 
-struct HugeIntInspector {
+struct HugeIntAccess {
     static bool sign_flag(const HugeInt& v) { return v.sign != 0; }
 
     // Normal form, with every meaningful cell a digit.
@@ -44,4 +44,4 @@ inline std::string str(const HugeInt& v) {
     return os.str();
 }
 
-#endif  // HUGEINT_INSPECTOR_H
+#endif  // HUGEINT_ACCESS_H
