@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "hugeint_access.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -41,8 +43,6 @@ const std::string saved = "Powers were saved to file 'powers.dat'\n\n";
 const std::string not_saved = "Could not write file 'powers.dat'\n\n";
 const std::string bad_int =
     "x and y must be whole numbers from -2147483648 to 2147483647; no table was written.\n\n";
-
-std::string digits(char d, int n) { return std::string(static_cast<std::size_t>(n), d); }
 
 std::string read_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

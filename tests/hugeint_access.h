@@ -29,6 +29,9 @@ struct HugeIntAccess {
     }
 };
 
+// `n` copies of the digit character `d`.
+inline std::string digits(char d, int n) { return std::string(static_cast<std::size_t>(n), d); }
+
 // The value of decimal text as the input operator reads it.
 inline HugeInt parse(const std::string& text) {
     std::istringstream is(text);

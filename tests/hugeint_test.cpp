@@ -15,9 +15,15 @@ namespace {
 
 using I = HugeIntAccess;
 
-std::string digits(char d, int n) { return std::string(static_cast<std::size_t>(n), d); }
 // 10^n as text.
 std::string power_of_ten(int n) { return "1" + digits('0', n); }
+
+// base^exponent, by repeated multiplication in place.
+HugeInt power(int base, int exponent) {
+    HugeInt v(1);
+    for (int i = 0; i < exponent; ++i) v *= base;
+    return v;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Construction and the representation
@@ -464,9 +470,7 @@ TEST(Multiplication, LongMultiplication) {
 }
 
 TEST(Multiplication, InPlaceByInt) {
-    HugeInt v(1);
-    for (int i = 0; i < 10; ++i) v *= 2;
-    EXPECT_EQ(str(v), "1024");
+    EXPECT_EQ(str(power(2, 10)), "1024");
 
     HugeInt a(5);
     HugeInt& same = (a *= -3);
@@ -488,12 +492,9 @@ TEST(Multiplication, InPlaceByInt) {
 // Capacity: 127 digits are exact, 128 are refused
 
 TEST(Capacity, ResultsOfAtMost127DigitsAreExact) {
-    HugeInt ten_power(1);
-    for (int i = 0; i < 126; ++i) ten_power *= 10;
-    EXPECT_EQ(str(ten_power), power_of_ten(126));
+    EXPECT_EQ(str(power(10, 126)), power_of_ten(126));
 
-    HugeInt two_power(1);
-    for (int i = 0; i < 421; ++i) two_power *= 2;
+    const HugeInt two_power = power(2, 421);
     EXPECT_EQ(two_power.length(), 127);
     EXPECT_EQ(str(two_power).substr(0, 12), "541537049632");  // 2^421 = 5.41537049632...e126
 
@@ -534,8 +535,7 @@ TEST(Capacity, TargetIsUnchangedWhenCompoundAssignmentThrows) {
     EXPECT_THROW(x += x, std::overflow_error);
     EXPECT_EQ(str(x), text);
 
-    HugeInt two_power(1);
-    for (int i = 0; i < 421; ++i) two_power *= 2;
+    HugeInt two_power = power(2, 421);
     const std::string before = str(two_power);
     EXPECT_THROW(two_power *= 2, std::overflow_error);
     EXPECT_EQ(str(two_power), before);
