@@ -1,0 +1,335 @@
+// Differential fuzzer: decodes its input into work on HugeInt and checks every result against an
+// independent reference, GMP's exact integers for arithmetic and a model of the reader's rules
+// for input. Any difference aborts with a description, which libFuzzer reports as a crash.
+//
+// The first byte chooses the work:
+//   0: the remaining bytes are stream text, read number by number with operator>>;
+//   1: two values of chosen lengths and an int, put through every operation;
+//   2: HugeInt(int) for the int in the next four bytes.
+
+#include <gmpxx.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "hugeint.h"
+#include "hugeint_access.h"
+
+namespace {
+
+using I = HugeIntAccess;
+
+[[noreturn]] void fail(const char* what, const std::string& detail) {
+    std::cerr << "MISMATCH in " << what << ": " << detail << std::endl;
+    std::abort();
+}
+
+void check(bool ok, const char* what, const std::string& detail = "") {
+    if (!ok) fail(what, detail);
+}
+
+// The fuzzer's bytes, taken one at a time; past the end every byte reads as 0.
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+    std::uint8_t next() { return pos_ < size_ ? data_[pos_++] : 0; }
+    std::string rest() const {
+        return std::string(reinterpret_cast<const char*>(data_) + pos_, size_ - pos_);
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The reader
+
+bool is_digit(int ch) { return ch >= '0' && ch <= '9'; }
+
+// What one read does to the text from `pos` on, by the reader's rules.
+struct ModelRead {
+    std::string digits;  // significant digits, most significant first
+    bool negative = false;
+    std::size_t end = 0;   // where the next read starts
+    bool hit_end = false;  // the read asked for a character past the end
+};
+
+ModelRead model_read(const std::string& text, std::size_t pos) {
+    ModelRead m;
+    auto next = [&]() -> int {
+        if (pos == text.size()) {
+            m.hit_end = true;
+            return -1;
+        }
+        return static_cast<unsigned char>(text[pos++]);
+    };
+    int ch = next();
+    while (ch == ' ' || ch == '\n') ch = next();
+    m.negative = ch == '-';
+    do {
+        if (is_digit(ch) && !(m.digits.empty() && ch == '0')) m.digits += static_cast<char>(ch);
+        ch = next();
+    } while (is_digit(ch));
+    m.end = pos;
+    return m;
+}
+
+std::size_t stream_position(std::istream& is) {
+    return static_cast<std::size_t>(
+        is.rdbuf()->pubseekoff(0, std::ios_base::cur, std::ios_base::in));
+}
+
+// Reads `text` number by number and checks each read against the model.
+void fuzz_reader(const std::string& text) {
+    std::istringstream is(text);
+    std::size_t pos = 0;
+    for (int reads = 0; !is.eof() && reads < 100000; ++reads) {
+        const ModelRead m = model_read(text, pos);
+        const HugeInt before(-31337);
+        HugeInt v = before;
+        is >> v;
+        const std::string where = "at offset " + std::to_string(pos);
+        check(stream_position(is) == m.end, "characters consumed", where);
+        check(is.eof() == m.hit_end, "eofbit", where);
+        check(!is.bad(), "badbit", where);
+        check(I::is_normal(v), "normal form", where);
+        if (m.digits.size() > HugeInt::max_digits) {
+            check(is.fail(), "failbit on a number too long", where);
+            check(I::sign_flag(v) && I::cells(v) == I::cells(before), "refused target unchanged",
+                  where);
+            is.clear(is.rdstate() & ~std::ios_base::failbit);
+        } else {
+            check(!is.fail(), "failbit", where);
+            const std::string expected =
+                (m.negative && !m.digits.empty() ? "-" : "") + (m.digits.empty() ? "0" : m.digits);
+            check(str(v) == expected, "value read", where + ": not " + expected);
+            check(I::sign_flag(v) == m.negative, "sign flag read", where);
+        }
+        pos = m.end;
+    }
+    // The unread rest is exactly what the model leaves.
+    std::ostringstream rest;
+    if (is.rdbuf()->in_avail() > 0) rest << is.rdbuf();
+    check(rest.str() == text.substr(pos), "rest of the stream");
+
+    // From a stream that has ended, a read gives zero and fails.
+    if (is.eof()) {
+        HugeInt v(5);
+        is >> v;
+        check(is.fail() && v == 0 && !I::sign_flag(v), "read after the end");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Arithmetic
+
+int digit_count(const mpz_class& v) {
+    const std::string text = mpz_class(abs(v)).get_str();
+    return text == "0" ? 0 : static_cast<int>(text.size());
+}
+
+// Decimal text of a value whose length and digits come from the fuzzer's bytes. Lengths near
+// 0, 63 and 127 are favoured, and digits may come in long runs of 9s and 0s, so that carries and
+// borrows run through many cells. A zero is "-" or "0", for either sign flag.
+std::string number_text(Bytes& in) {
+    const int choice = in.next();
+    int length = 0;
+    switch (choice % 4) {
+        case 0:
+            length = choice / 4 % 4;
+            break;
+        case 1:
+            length = 60 + choice / 4 % 7;
+            break;
+        case 2:
+            length = 124 + choice / 4 % 5;
+            break;
+        default:
+            length = in.next() % 129;
+            break;
+    }
+    const int style = in.next();
+    const bool negative = style & 1;
+    std::string text = negative ? "-" : "";
+    if (length == 0) return negative ? text : "0";
+    for (int i = 0; i < length; ++i) {
+        int d = in.next() % 10;
+        if (style & 2) d = 9;  // all nines ...
+        if (style & 4) d = 0;  // ... or all zeros, under a leading digit ...
+        if ((style & 8) && i % 8 == 7) d = in.next() % 10;  // ... with a few digits mixed in
+        if (i == 0 && d == 0) d = 1 + in.next() % 9;
+        text += static_cast<char>('0' + d);
+    }
+    return text;
+}
+
+int int_operand(Bytes& in) {
+    const int choice = in.next();
+    switch (choice % 4) {
+        case 0:
+            return choice / 4 % 21 - 10;
+        case 1:
+            return choice / 4 % 2 ? std::numeric_limits<int>::max()
+                                  : std::numeric_limits<int>::min();
+        default: {
+            std::uint32_t u = 0;
+            for (int i = 0; i < 4; ++i) u = u << 8 | in.next();
+            return static_cast<int>(u);
+        }
+    }
+}
+
+struct Operand {
+    HugeInt value;
+    mpz_class exact;
+};
+
+// The text read into a HugeInt and a GMP integer; one of more than 127 digits must be refused.
+bool read_operand(const std::string& text, Operand& out) {
+    std::istringstream is(text);
+    const HugeInt before(7);
+    HugeInt v = before;
+    is >> v;
+    const std::string digits = text[0] == '-' ? text.substr(1) : text;
+    if (digits.size() > HugeInt::max_digits) {
+        check(is.fail() && v == before, "long operand refused", text);
+        return false;
+    }
+    check(!is.fail() && str(v) == (text == "-" ? "0" : text), "operand read", text);
+    out.value = v;
+    out.exact = mpz_class(text == "-" ? "0" : text);
+    return true;
+}
+
+// Checks one arithmetic result: the exact value and a normal form when it fits, the overflow
+// error when it does not. `zero_flag` is the sign flag a zero result must carry.
+template <typename Compute>
+void check_result(const char* what, Compute compute, const mpz_class& exact, bool zero_flag,
+                  const std::string& operands) {
+    if (digit_count(exact) > HugeInt::max_digits) {
+        try {
+            const HugeInt ignored = compute();
+            fail(what, "no overflow error for " + operands + " = " + str(ignored));
+        } catch (const std::overflow_error&) {
+        }
+        return;
+    }
+    HugeInt v;
+    try {
+        v = compute();
+    } catch (const std::overflow_error&) {
+        fail(what, "overflow error for " + operands);
+    }
+    check(I::is_normal(v), what, "not in normal form: " + operands);
+    check(str(v) == exact.get_str(), what, operands + " = " + str(v) + ", not " + exact.get_str());
+    const bool flag = exact == 0 ? zero_flag : exact < 0;
+    check(I::sign_flag(v) == flag, what, "sign flag of " + operands);
+}
+
+// A compound assignment: as its operator when the result fits; its target unchanged when not.
+template <typename Assign>
+void check_in_place(const char* what, const Operand& a, Assign assign, const mpz_class& exact,
+                    bool zero_flag, const std::string& operands) {
+    HugeInt target = a.value;
+    try {
+        HugeInt& ref = assign(target);
+        check(&ref == &target, what, "does not return its target");
+    } catch (const std::overflow_error&) {
+        check(target == a.value && I::sign_flag(target) == I::sign_flag(a.value), what,
+              "target changed by a failed operation: " + operands);
+    }
+    check_result(
+        what,
+        [&] {
+            HugeInt t = a.value;
+            assign(t);
+            return t;
+        },
+        exact, zero_flag, operands);
+}
+
+BOOL expected_truth(bool holds) { return holds ? -1 : 0; }
+
+void fuzz_arithmetic(Bytes& in) {
+    Operand a;
+    Operand b;
+    const bool a_fits = read_operand(number_text(in), a);
+    const bool b_fits = read_operand(number_text(in), b);
+    if (!a_fits || !b_fits) return;
+    const int k = int_operand(in);
+    const std::string ab = str(a.value) + (I::sign_flag(a.value) ? "(-)" : "") + " and " +
+                           str(b.value) + (I::sign_flag(b.value) ? "(-)" : "");
+    const bool fa = I::sign_flag(a.value);
+    const bool fb = I::sign_flag(b.value);
+
+    // A zero sum has the flag of the left operand; a zero product the exclusive or of both.
+    check_result(
+        "+", [&] { return a.value + b.value; }, a.exact + b.exact, fa, ab);
+    check_result(
+        "-", [&] { return a.value - b.value; }, a.exact - b.exact, fa, ab);
+    check_result(
+        "*", [&] { return a.value * b.value; }, a.exact * b.exact, fa != fb, ab);
+    check_result(
+        "unary -", [&] { return -a.value; }, -a.exact, !fa, ab);
+    check_result(
+        "abs", [&] { return abs(a.value); }, abs(a.exact), false, ab);
+    check_in_place(
+        "+=", a, [&](HugeInt& t) -> HugeInt& { return t += b.value; }, a.exact + b.exact, fa, ab);
+    check_in_place(
+        "-=", a, [&](HugeInt& t) -> HugeInt& { return t -= b.value; }, a.exact - b.exact, fa, ab);
+    const std::string ak = ab + " by " + std::to_string(k);
+    check_in_place(
+        "*= int", a, [&](HugeInt& t) -> HugeInt& { return t *= k; }, a.exact* mpz_class(k),
+        fa != (k <= 0), ak);
+
+    // Comparisons answer -1 for true, except that > answers 1 when a non-negative left value
+    // decides it.
+    const int c = cmp(a.exact, b.exact);
+    check((a.value == b.value) == expected_truth(c == 0), "==", ab);
+    check((a.value < b.value) == expected_truth(c < 0), "<", ab);
+    check((a.value <= b.value) == expected_truth(c <= 0), "<=", ab);
+    check((a.value >= b.value) == expected_truth(c >= 0), ">=", ab);
+    const BOOL greater = c > 0 ? (a.exact > 0 ? 1 : -1) : 0;
+    check((a.value > b.value) == greater, ">", ab);
+    check((a.value < k) == expected_truth(a.exact < k), "< int", ak);
+    check((a.value == k) == expected_truth(a.exact == k), "== int", ak);
+    check(a.value == a.value && b.value == HugeInt(b.value), "== itself", ab);
+}
+
+void fuzz_int_constructor(Bytes& in) {
+    std::uint32_t u = 0;
+    for (int i = 0; i < 4; ++i) u = u << 8 | in.next();
+    const int i = static_cast<int>(u);
+    const HugeInt v(i);
+    check(I::is_normal(v), "HugeInt(int) normal form", std::to_string(i));
+    check(str(v) == std::to_string(i), "HugeInt(int)", std::to_string(i) + " gave " + str(v));
+    check(I::sign_flag(v) == (i <= 0), "HugeInt(int) sign flag", std::to_string(i));
+}
+
+}  // namespace
+
+// NOLINTNEXTLINE(readability-identifier-naming): the entry point libFuzzer calls
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Bytes in(data, size);
+    switch (in.next() % 3) {
+        case 0:
+            fuzz_reader(in.rest());
+            break;
+        case 1:
+            fuzz_arithmetic(in);
+            break;
+        default:
+            fuzz_int_constructor(in);
+            break;
+    }
+    return 0;
+}
