@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -68,7 +69,8 @@ std::string table(int x, int last) {
 
 class Demo : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { signal(SIGPIPE, SIG_IGN); }  // a program that quits early
+    // A program that quits early must not stop the test that writes to it.
+    static void SetUpTestSuite() { ASSERT_NE(signal(SIGPIPE, SIG_IGN), SIG_ERR); }
 
     void SetUp() override {
         char name[] = "/tmp/tallomer-test-XXXXXX";
@@ -86,7 +88,8 @@ protected:
     std::string powers_file() const { return read_file(work() / "powers.dat"); }
 
     // Runs the program with `input` piped to its standard input; returns its standard output and
-    // checks that it ended by itself, within the time limit, with status 0.
+    // checks that it ended by itself, within the time limit, with status 0 and nothing on its
+    // standard error (where a sanitizer would report).
     std::string run(const std::string& input) {
         int pipe_fds[2];
         if (pipe(pipe_fds) != 0) {
@@ -96,8 +99,9 @@ protected:
         const pid_t pid = fork();
         if (pid == 0) {
             const int out = open((root_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out < 0 || dup2(pipe_fds[0], 0) < 0 || dup2(out, 1) < 0 ||
-                chdir(work().c_str()) != 0) {
+            const int err = open((root_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (out < 0 || err < 0 || dup2(pipe_fds[0], 0) < 0 || dup2(out, 1) < 0 ||
+                dup2(err, 2) < 0 || chdir(work().c_str()) != 0) {
                 _exit(127);
             }
             close(pipe_fds[0]);
@@ -131,6 +135,8 @@ protected:
         }
         writer.join();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        const std::string errors = read_file(root_ / "stderr");
+        EXPECT_EQ(errors, "") << "standard error of the program";
         return read_file(root_ / "stdout");
     }
 
@@ -310,6 +316,81 @@ TEST_F(Demo, UnwritableFileIsReported) {
         EXPECT_EQ(run("1\n2\n5\n4\n"), menu + powers_screen + not_saved + menu);
         EXPECT_EQ(run("1\n1\n2147483647\n4\n"), menu + powers_screen + not_saved + menu);
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Arbitrary input: whatever arrives, the program must end by itself, with status 0, after
+// showing the menu (the only place it ends). In the sanitizer builds this also runs the program
+// under AddressSanitizer and UndefinedBehaviorSanitizer, whose reports go to standard error.
+
+bool ends_with_menu(const std::string& out) {
+    return out.size() >= menu.size() &&
+           out.compare(out.size() - menu.size(), menu.size(), menu) == 0;
+}
+
+// Random input: raw bytes mixed with pieces the dialogue reacts to. Runs of digits are kept short
+// so that no run asks for a table of millions of lines of x = 1.
+std::string random_input(std::mt19937& rng) {
+    const std::vector<std::string> pieces = {
+        "1", "2", "3", "4", "\n", " ", "-", "\t", "\r", "+", "x", "\x04", std::string(1, '\0')};
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    std::string input;
+    bool after_digit = false;
+    const int length = pick(400);
+    for (int i = 0; i < length; ++i) {
+        std::string piece;
+        if (pick(3) == 0) {
+            piece = std::string(1, static_cast<char>(pick(256)));
+        } else {
+            piece = pieces[static_cast<std::size_t>(pick(static_cast<int>(pieces.size())))];
+        }
+        const bool digit = piece[0] >= '0' && piece[0] <= '9';
+        if (digit && after_digit) continue;  // at most two digits in a row
+        after_digit = digit && !input.empty() && input.back() >= '0' && input.back() <= '9';
+        input += piece;
+    }
+    return input;
+}
+
+TEST_F(Demo, RandomInput) {
+    std::mt19937 rng(20261222);
+    for (int round = 0; round < 40; ++round) {
+        const std::string input = random_input(rng);
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_TRUE(ends_with_menu(run(input)));
+    }
+}
+
+// The input ends after each of its characters in turn: at every prompt and inside every answer.
+TEST_F(Demo, EndOfInputAnywhere) {
+    const std::string script = "7\n1\n-3\n4\n2\n -12\n-\n3\n007\n7\nabc\n1\n2\nx\n4\n";
+    for (std::size_t cut = 0; cut < script.size(); ++cut) {
+        SCOPED_TRACE("input ends after " + std::to_string(cut) + " characters");
+        EXPECT_TRUE(ends_with_menu(run(script.substr(0, cut))));
+    }
+}
+
+// Lines of a megabyte, and lines of only blanks, at every prompt.
+TEST_F(Demo, LongAndBlankLines) {
+    const std::size_t mb = 1 << 20;
+    const std::string long_lines[] = {std::string(mb, '7'), std::string(mb, 'a'),
+                                      std::string(mb, ' '), "-" + std::string(mb, '0') + "5"};
+    for (const std::string& line : long_lines) {
+        SCOPED_TRACE(line.substr(0, 3) + "... of " + std::to_string(line.size()) + " characters");
+        for (const char* prefix : {"", "1\n", "1\n2\n", "2\n", "2\n5\n", "3\n", "3\n5\n"}) {
+            EXPECT_TRUE(ends_with_menu(run(prefix + line + "\n4\n")));
+        }
+    }
+    // Blank lines are skipped by the number reader and by the int reads alike.
+    const std::string blanks = "   \n\n \n";
+    EXPECT_EQ(run(blanks + "3\n" + blanks + "5" + blanks + "5\n" + blanks + "4\n"),
+              menu + relation_screen + "a==b\na>=b\na<=b\n" + menu);
+    EXPECT_EQ(run("1\n" + blanks + "2\n" + blanks + "3\n" + blanks + "4\n"),
+              menu + powers_screen + saved + menu);
+    EXPECT_EQ(powers_file(), table(2, 3));
+    EXPECT_EQ(run(std::string(mb, ' ') + "4\n"), menu);
+    EXPECT_EQ(run("2\n" + std::string(mb, ' ') + "-" + std::string(mb, '0') + "5\n3\n4\n"),
+              menu + arith_screen + "a+b=-2\na-b=-8\nb-a=8\na*b=-15\n\n" + menu);
 }
 
 }  // namespace
