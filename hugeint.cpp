@@ -229,6 +229,8 @@ HugeInt HugeInt::operator*(const HugeInt& hi) const {
     for (int i = 0; i < hi.ndigits; ++i) {
         HugeInt cur(0);
         for (int shift = 0; shift < i; ++shift) cur.add_digit(0);
+        // The column carry; it hides the member carry(), which only subtraction uses.
+        // cppcheck-suppress shadowFunction
         int carry = 0;
         for (int j = 0; j < ndigits; ++j) {
             const int mul = digit[j] * hi.digit[i] + carry;  // at most 9 * 9 + 8

@@ -32,6 +32,7 @@ public:
 
     // The value of `i`, exact for every int. The sign flag is set when i <= 0.
     // Not explicit: an int converts to HugeInt wherever one is expected, as between built-in types.
+    // cppcheck-suppress noExplicitConstructor
     HugeInt(int i);
     // A copy of `hi`: its sign flag and its meaningful cells.
     HugeInt(const HugeInt& hi);
@@ -79,9 +80,10 @@ private:
     // - ndigits is at most max_digits, the most the 8-bit count holds;
     // - sign set means negative; the flag of a zero carries no meaning.
     // Inside multiplication, partial products and the running total may have zero cells on top.
-    signed char digit[300]{};
-    int ndigits : 8;
-    unsigned sign : 1;
+    // The data members keep the plain names of the published layout, without a suffix.
+    signed char digit[300]{};  // NOLINT(readability-identifier-naming)
+    int ndigits : 8;           // NOLINT(readability-identifier-naming)
+    unsigned sign : 1;         // NOLINT(readability-identifier-naming)
 
     // |*this| - |hi|, sign flag clear. Requires |*this| >= |hi|.
     HugeInt subtract(const HugeInt& hi) const;

@@ -213,6 +213,8 @@ TEST(Comparison, WithInt) {
     EXPECT_EQ(HugeInt(0) == 0, -1);
     EXPECT_EQ(HugeInt() == 0, -1);
     EXPECT_EQ(parse("-") == 0, -1);
+    // cppcheck takes the next comparison for one with itself; it calls operator==(HugeInt, int).
+    // cppcheck-suppress duplicateExpression
     EXPECT_EQ(HugeInt(1) == 0, 0);
     EXPECT_EQ(HugeInt(INT_MIN) == INT_MIN, -1);
     EXPECT_EQ(HugeInt(-12) < -11, -1);
