@@ -120,38 +120,43 @@ std::ostream& operator<<(std::ostream& os, const HugeInt& hi) {
 }
 
 std::istream& operator>>(std::istream& is, HugeInt& hi) {
-    const bool was_good = is.good();
+    // One sentry for the whole number (it flushes a tied output stream, so a prompt is shown
+    // first), then one character at a time straight from the stream buffer.
+    const std::istream::sentry ready(is, true);
+    if (!ready) {  // the stream was not good: failbit is set, and the value read is zero
+        hi = HugeInt();
+        return is;
+    }
+    std::streambuf& in = *is.rdbuf();
+    constexpr int end = std::char_traits<char>::eof();
 
-    int ch = is.get();
-    while (ch == ' ' || ch == '\n') ch = is.get();
+    int ch = in.sbumpc();
+    while (ch == ' ' || ch == '\n') ch = in.sbumpc();
+    const bool negative = ch == '-';
 
-    HugeInt temp;
-    temp.sign = ch == '-';
-
-    // The digits in the order typed, most significant first, without leading zeros.
+    // The significant digits in the order typed, most significant first.
+    signed char typed[HugeInt::max_digits];
     int count = 0;
     bool too_long = false;
     do {
         if (is_digit(ch) && (count > 0 || ch != '0')) {
             if (count < HugeInt::max_digits) {
-                temp.digit[count++] = static_cast<signed char>(ch - '0');
+                typed[count++] = static_cast<signed char>(ch - '0');
             } else {
                 too_long = true;  // keep consuming: the whole number is refused
             }
         }
-        ch = is.get();
+        ch = in.sbumpc();
     } while (is_digit(ch));
 
-    // Reaching the end of input ends the number; get() reports it as a failure, the reader not.
-    if (was_good) is.clear(is.rdstate() & ~std::ios_base::failbit);
+    if (ch == end) is.setstate(std::ios_base::eofbit);
     if (too_long) {
         is.setstate(std::ios_base::failbit);
         return is;
     }
-
-    std::reverse(temp.digit, temp.digit + count);  // least significant first
-    temp.ndigits = count;
-    hi = temp;
+    std::reverse_copy(typed, typed + count, hi.digit);  // least significant first
+    hi.ndigits = count;
+    hi.sign = negative;
     return is;
 }
 

@@ -111,7 +111,7 @@ inline BOOL operator==(const HugeInt& a, int b) { return a == HugeInt(b); }
 // width, fill and adjustment apply to the whole number; other number formatting does not.
 std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
 
-// Reads one number, one character at a time with get():
+// Reads one number, one character at a time:
 // - spaces and newlines are skipped (nothing else is, not even a tab);
 // - a '-' as the first other character makes the value negative;
 // - then digits are taken up to the first non-digit, which is consumed and discarded; the first
