@@ -166,13 +166,14 @@ std::istream& operator>>(std::istream& is, HugeInt& hi) {
 HugeInt HugeInt::operator+(const HugeInt& hi) const {
     HugeInt result;
     if (sign == hi.sign) {
-        // Long addition, one column more than the longer operand for the final carry.
+        // Long addition: in each column write the units of the sum and carry the one, if any.
+        // One column more than the longer operand takes the final carry.
         int columns = std::max<int>(ndigits, hi.ndigits) + 1;
         int remainder = 0;
         for (int k = 0; k < columns; ++k) {
-            const int sum = (*this)[k] + remainder + hi[k];
-            result.digit[k] = static_cast<signed char>(sum % 10);
-            remainder = sum / 10;
+            const int sum = (*this)[k] + remainder + hi[k];  // at most 9 + 1 + 9
+            remainder = sum >= 10 ? 1 : 0;
+            result.digit[k] = static_cast<signed char>(sum - 10 * remainder);
         }
         if (result.digit[columns - 1] == 0) --columns;  // no final carry
         if (columns > max_digits) throw_overflow();
