@@ -244,7 +244,12 @@ HugeInt HugeInt::operator*(const HugeInt& hi) const {
             carry = mul / 10;
         }
         if (carry != 0) cur.add_digit(carry);
-        result += cur;
+        // The first partial product is the running total; each later one is added to it.
+        if (i == 0) {
+            result = cur;
+        } else {
+            result += cur;
+        }
     }
     result.sign = sign ^ hi.sign;
     result.trim();  // a zero digit of hi leaves zero cells on top of its partial product
