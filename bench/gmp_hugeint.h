@@ -22,7 +22,8 @@ class HugeInt {
 public:
     static constexpr int max_digits = 127;
 
-    HugeInt(int i) : value_(i) {}
+    // cppcheck-suppress noExplicitConstructor
+    HugeInt(int i) : value_(i) {}  // converts from int, as HugeInt does
     HugeInt() = default;
 
     HugeInt operator+(const HugeInt& hi) const { return checked(value_ + hi.value_); }

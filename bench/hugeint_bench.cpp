@@ -53,7 +53,9 @@ struct Huge {
     static Number from(const std::string& text) { return to_hugeint(text); }
 };
 
+// cppcheck takes `state` for a constant; the loop over it needs it modifiable.
 template <typename Lib>
+// cppcheck-suppress constParameter
 void read_text(benchmark::State& state, int length) {
     const std::string text = random_digits(length, 1) + "\n";
     std::istringstream is(text);
@@ -67,6 +69,7 @@ void read_text(benchmark::State& state, int length) {
 }
 
 template <typename Lib>
+// cppcheck-suppress constParameter
 void write_text(benchmark::State& state, int length) {
     const typename Lib::Number v = Lib::from(random_digits(length, 2));
     std::ostringstream os;
@@ -102,7 +105,7 @@ void table_loop(benchmark::State& state) {
             file << j << ":\t" << b << std::endl;
         }
     }
-    std::remove(path);
+    static_cast<void>(std::remove(path));  // a file left behind makes main's rmdir fail
 }
 
 // The console program run as a process, with the table job piped to it in the current directory.
@@ -129,7 +132,7 @@ void table_process(benchmark::State& state, const char* program) {
         waitpid(pid, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("program failed");
     }
-    std::remove("powers.dat");
+    static_cast<void>(std::remove("powers.dat"));  // as above
 }
 
 // Registers the GMP row and then the HugeInt row of one measurement.
@@ -197,11 +200,13 @@ public:
         for (Run& run : with_ratio) {
             const std::string name = run.benchmark_name();
             const double time = run.GetAdjustedRealTime();
-            if (const auto at = name.find("/GMP"); at != std::string::npos) {
-                gmp_time_[name.substr(0, at) + name.substr(at + 4)] = time;
+            const auto gmp_at = name.find("/GMP");
+            const auto huge_at = name.find("/HugeInt");
+            if (gmp_at != std::string::npos) {
+                gmp_time_[name.substr(0, gmp_at) + name.substr(gmp_at + 4)] = time;
                 run.counters["x_GMP"] = benchmark::Counter(1);
-            } else if (const auto at = name.find("/HugeInt"); at != std::string::npos) {
-                const auto gmp = gmp_time_.find(name.substr(0, at) + name.substr(at + 8));
+            } else if (huge_at != std::string::npos) {
+                const auto gmp = gmp_time_.find(name.substr(0, huge_at) + name.substr(huge_at + 8));
                 if (gmp != gmp_time_.end() && gmp->second > 0) {
                     run.counters["x_GMP"] = benchmark::Counter(time / gmp->second);
                 }
