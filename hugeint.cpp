@@ -146,6 +146,7 @@ std::istream& operator>>(std::istream& is, HugeInt& hi) {
                 too_long = true;  // keep consuming: the whole number is refused
             }
         }
+        if (ch == end) break;  // nothing is read past the end of input
         ch = in.sbumpc();
     } while (is_digit(ch));
 

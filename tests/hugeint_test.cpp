@@ -299,6 +299,45 @@ TEST(Input, EndOfInput) {
     EXPECT_TRUE(empty.fail());
 }
 
+// A source that reports the end of input and then has more, as a terminal does after Ctrl-D.
+class EndThenMore : public std::streambuf {
+public:
+    explicit EndThenMore(std::string before) : before_(std::move(before)) {
+        setg(before_.data(), before_.data(), before_.data() + before_.size());
+    }
+
+protected:
+    int_type underflow() override {
+        if (ended_) {
+            setg(after_.data(), after_.data(), after_.data() + after_.size());
+            return traits_type::to_int_type(after_[0]);
+        }
+        ended_ = true;
+        return traits_type::eof();
+    }
+
+private:
+    std::string before_;
+    std::string after_ = "7\n";
+    bool ended_ = false;
+};
+
+TEST(Input, NothingIsReadPastTheEndOfInput) {
+    for (const char* before : {"", " \n", "-", "12"}) {
+        SCOPED_TRACE(before);
+        EndThenMore source(before);
+        std::istream is(&source);
+        HugeInt v(5);
+        is >> v;
+        EXPECT_EQ(str(v), std::string(before) == "12" ? "12" : "0");
+        EXPECT_TRUE(is.eof());
+        // What came after the end is still there for a reader that goes on.
+        is.clear();
+        is >> v;
+        EXPECT_EQ(str(v), "7");
+    }
+}
+
 TEST(Input, NumberBeyondCapacityIsRefused) {
     struct Case {
         std::string input;

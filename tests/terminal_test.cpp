@@ -153,6 +153,18 @@ TEST_F(Terminal, PersonAtTheKeyboard) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
+// Ctrl-D once at a number prompt ends the input: the number reads as zero and the program ends
+// at the menu without waiting for more.
+TEST_F(Terminal, EndOfInputAtANumberPrompt) {
+    expect_shown(menu);
+    type("2\r");
+    expect_shown("2\n\nArithmetic Operators Demonstration\nEnter value of a: ");
+    type("\x04");
+    expect_shown("Enter value of b: a+b=0\na-b=0\nb-a=0\na*b=0\n\n" + menu);
+    const int status = wait_for_exit();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
 TEST_F(Terminal, QuitFromTheMenu) {
     expect_shown(menu);
     type("4\r");
