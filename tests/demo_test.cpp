@@ -19,21 +19,12 @@
 #include <vector>
 
 #include "hugeint_access.h"
+#include "screens.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string menu =
-    "Tallomer Demonstration Program\n"
-    "By Orvendal\n"
-    "\n"
-    "Select a number and press Enter:\n"
-    "\n"
-    "1. Calculation of Powers\n"
-    "2. Arithmetic Operators\n"
-    "3. Relational Operators\n"
-    "4. Quit\n";
 const std::string arith_screen =
     "\nArithmetic Operators Demonstration\nEnter value of a: Enter value of b: ";
 const std::string relation_screen =

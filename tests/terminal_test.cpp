@@ -18,21 +18,12 @@
 #include <sstream>
 #include <string>
 
+#include "screens.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-const std::string menu =
-    "Tallomer Demonstration Program\n"
-    "By Orvendal\n"
-    "\n"
-    "Select a number and press Enter:\n"
-    "\n"
-    "1. Calculation of Powers\n"
-    "2. Arithmetic Operators\n"
-    "3. Relational Operators\n"
-    "4. Quit\n";
 
 class Terminal : public ::testing::Test {
 protected:
