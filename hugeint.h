@@ -80,7 +80,8 @@ private:
     // - ndigits is at most max_digits, the most the 8-bit count holds;
     // - sign set means negative; the flag of a zero carries no meaning.
     // Inside multiplication, partial products and the running total may have zero cells on top.
-    // The data members keep the plain names of the published layout, without a suffix.
+    // Named without the trailing underscore of other private members: these names are part of
+    // the documented representation.
     signed char digit[300]{};  // NOLINT(readability-identifier-naming)
     int ndigits : 8;           // NOLINT(readability-identifier-naming)
     unsigned sign : 1;         // NOLINT(readability-identifier-naming)
