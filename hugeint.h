@@ -1,14 +1,20 @@
 // HugeInt: an exact signed decimal integer of up to 127 digits, held as a fixed-size value.
 //
 // A value is a row of decimal digits, one per cell and least significant first, with a separate
-// sign flag. It owns no heap storage: copying one copies a few hundred bytes and nothing else.
-// The arithmetic is done as it is done by hand: long addition with a carry, subtraction that
-// borrows from the cells above, and long multiplication by shifted partial products.
+// sign flag. It owns no heap storage and is trivially copyable: copying one copies a few hundred
+// bytes and nothing else. The arithmetic is done as it is done by hand: long addition with a
+// carry, subtraction that borrows from the cells above, and long multiplication by shifted
+// partial products.
 //
 // Capacity. Every value of at most 127 digits is exact. An operation whose result would need more
-// digits throws std::overflow_error and yields no value; `+=`, `-=` and `*=` then leave their
-// target unchanged. Reading a number of more than 127 significant digits sets failbit on the
-// stream and leaves the target unchanged.
+// digits throws std::overflow_error and yields no value; `+=`, `-=`, `*=`, `++` and `--` then
+// leave their target unchanged. Reading a number of more than 127 significant digits sets failbit
+// on the stream and leaves the target unchanged.
+//
+// Built-in integers. Every built-in integer type converts to HugeInt exactly and implicitly, so
+// one may stand on either side of every arithmetic and comparison operator (`2 * h`, `5 < h`).
+// Floating-point values do not convert: `HugeInt(3.9)` and `h == 5.7` do not compile. Conversion
+// back is explicit and checked: `static_cast<long long>(h)`.
 //
 // Truth values. The comparisons return a BOOL: 0 for false, -1 for true, except that `operator>`
 // returns 1 when it answers true because its left operand is not negative.
@@ -20,43 +26,84 @@
 #define HUGEINT_H
 
 #include <iosfwd>
+#include <limits>
 #include <stdexcept>  // std::overflow_error, thrown past 127 digits
+#include <type_traits>
+
+// The library's version, the same as the CMake project's.
+#define HUGEINT_VERSION_MAJOR 1
+#define HUGEINT_VERSION_MINOR 1
+#define HUGEINT_VERSION_PATCH 0
+#define HUGEINT_VERSION "1.1.0"
 
 // A truth value: 0 is false, any other value is true.
 using BOOL = int;
 
-class HugeInt {
-public:
-    // The most digits a value can hold.
-    static constexpr int max_digits = 127;
+namespace hugeint_detail {
+// The built-in integer types (bool, a truth value, is not one of them).
+template <typename T>
+constexpr bool is_integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+template <typename T>
+using IfInteger = std::enable_if_t<is_integer<T>, int>;
+template <typename T>
+using IfFloating = std::enable_if_t<std::is_floating_point_v<T>, int>;
+}  // namespace hugeint_detail
 
-    // The value of `i`, exact for every int. The sign flag is set when i <= 0.
-    // Not explicit: an int converts to HugeInt wherever one is expected, as between built-in types.
+class HugeInt {
+    // The width of the digit count `ndigits` and the number of digit cells.
+    static constexpr int count_bits = 8;
+    static constexpr int cells = 300;
+
+public:
+    // The most digits a value can hold: the most the signed 8-bit count holds.
+    static constexpr int max_digits = (1 << (count_bits - 1)) - 1;
+    static_assert(max_digits == 127, "the count is an 8-bit signed number");
+    static_assert(max_digits + 1 <= cells, "long addition writes one column past its operands");
+
+    // The value of `i`, exact for every value of every built-in integer type. The sign flag is
+    // set when i <= 0 for the signed types (as for int), and clear for zero of the unsigned ones.
+    // Not explicit: an integer converts to HugeInt wherever one is expected, as between built-in
+    // types. Smaller types (short, char) are promoted to int.
     // cppcheck-suppress noExplicitConstructor
-    HugeInt(int i);
-    // A copy of `hi`: its sign flag and its meaningful cells.
-    HugeInt(const HugeInt& hi);
+    HugeInt(int i) noexcept;
+    // cppcheck-suppress noExplicitConstructor
+    HugeInt(long i) noexcept;
+    // cppcheck-suppress noExplicitConstructor
+    HugeInt(long long i) noexcept;
+    // cppcheck-suppress noExplicitConstructor
+    HugeInt(unsigned i) noexcept;
+    // cppcheck-suppress noExplicitConstructor
+    HugeInt(unsigned long i) noexcept;
+    // cppcheck-suppress noExplicitConstructor
+    HugeInt(unsigned long long i) noexcept;
+    // Not from a floating-point value: the fraction would be lost without a word.
+    template <typename F, hugeint_detail::IfFloating<F> = 0>
+    HugeInt(F) = delete;
     // Zero, with the sign flag clear.
-    HugeInt();
-    // Copies the whole object.
-    HugeInt& operator=(const HugeInt& hi) = default;
+    HugeInt() noexcept : ndigits(0), sign(0) {}
+    // Copies: every cell, the sign flag and the count.
+    HugeInt(const HugeInt& hi) noexcept = default;
+    HugeInt& operator=(const HugeInt& hi) noexcept = default;
 
     // Sum. Equal signs add the magnitudes and keep the sign of *this; unequal signs subtract the
     // smaller magnitude from the larger and keep the sign of the larger (of *this when equal).
-    HugeInt operator+(const HugeInt& hi) const;
-    // The value with its sign flag inverted. Never throws.
-    HugeInt operator-() const;
+    [[nodiscard]] HugeInt operator+(const HugeInt& hi) const;
+    // The value with its sign flag inverted.
+    [[nodiscard]] HugeInt operator-() const noexcept;
     // Difference: *this + (-hi).
-    HugeInt operator-(const HugeInt& hi) const;
+    [[nodiscard]] HugeInt operator-(const HugeInt& hi) const;
     // Product, by long multiplication; its sign flag is the exclusive or of the two flags.
-    HugeInt operator*(const HugeInt& hi) const;
+    [[nodiscard]] HugeInt operator*(const HugeInt& hi) const;
+    // The value itself, unchanged.
+    [[nodiscard]] HugeInt operator+() const noexcept { return *this; }
 
-    // Comparisons of the signed values. None throws.
-    BOOL operator==(const HugeInt& hi) const;
-    BOOL operator<(const HugeInt& hi) const;
-    BOOL operator<=(const HugeInt& hi) const;
-    BOOL operator>(const HugeInt& hi) const;
-    BOOL operator>=(const HugeInt& hi) const;
+    // Comparisons of the signed values.
+    [[nodiscard]] BOOL operator==(const HugeInt& hi) const noexcept;
+    [[nodiscard]] BOOL operator!=(const HugeInt& hi) const noexcept { return *this == hi ? 0 : -1; }
+    [[nodiscard]] BOOL operator<(const HugeInt& hi) const noexcept;
+    [[nodiscard]] BOOL operator<=(const HugeInt& hi) const noexcept;
+    [[nodiscard]] BOOL operator>(const HugeInt& hi) const noexcept;
+    [[nodiscard]] BOOL operator>=(const HugeInt& hi) const noexcept;
 
     // In-place arithmetic: *this = *this op operand. On overflow *this is left unchanged.
     HugeInt& operator-=(const HugeInt& hi);
@@ -66,10 +113,49 @@ public:
     }
     HugeInt& operator*=(const HugeInt& hi);
 
+    // Increment and decrement by one; on overflow *this is left unchanged. The postfix forms
+    // return the value from before.
+    HugeInt& operator++() { return *this += HugeInt(1); }
+    HugeInt& operator--() { return *this -= HugeInt(1); }
+    HugeInt operator++(int) {  // NOLINT(cert-dcl21-cpp): a const result could not be moved
+        const HugeInt before = *this;
+        ++*this;
+        return before;
+    }
+    HugeInt operator--(int) {  // NOLINT(cert-dcl21-cpp)
+        const HugeInt before = *this;
+        --*this;
+        return before;
+    }
+
     // The digit of weight 10^i: 0 for every i outside 0 .. length() - 1.
-    int operator[](int i) const { return i >= 0 && i < ndigits ? digit[i] : 0; }
+    [[nodiscard]] int operator[](int i) const noexcept {
+        return i >= 0 && i < ndigits ? digit[i] : 0;
+    }
     // The number of digits; 0 for zero.
-    int length() const { return ndigits; }
+    [[nodiscard]] int length() const noexcept { return ndigits; }
+
+    // The value as the built-in integer type T. Throws std::overflow_error when it does not fit
+    // in T (a negative value never fits in an unsigned type); nothing wraps or saturates.
+    template <typename T, hugeint_detail::IfInteger<T> = 0>
+    explicit operator T() const;
+    // True exactly when the value is not zero.
+    explicit operator bool() const noexcept { return ndigits != 0; }
+
+    // Comparisons with a built-in integer b on the right: the same answers as with HugeInt(b)
+    // (-1 for true), without building a value.
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator<(const HugeInt& a, I b) noexcept {
+        return a.compare(b) < 0 ? -1 : 0;
+    }
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator==(const HugeInt& a, I b) noexcept {
+        return a.compare(b) == 0 ? -1 : 0;
+    }
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator!=(const HugeInt& a, I b) noexcept {
+        return a.compare(b) != 0 ? -1 : 0;
+    }
 
 private:
     // Invariants, kept by every operation that produces a value:
@@ -82,34 +168,102 @@ private:
     // Inside multiplication, partial products and the running total may have zero cells on top.
     // Named without the trailing underscore of other private members: these names are part of
     // the documented representation.
-    signed char digit[300]{};  // NOLINT(readability-identifier-naming)
-    int ndigits : 8;           // NOLINT(readability-identifier-naming)
-    unsigned sign : 1;         // NOLINT(readability-identifier-naming)
+    signed char digit[cells]{};  // NOLINT(readability-identifier-naming)
+    int ndigits : count_bits;    // NOLINT(readability-identifier-naming)
+    unsigned sign : 1;           // NOLINT(readability-identifier-naming)
+
+    // The value with magnitude `magnitude` and sign flag `negative`.
+    HugeInt(unsigned long long magnitude, bool negative) noexcept;
 
     // |*this| - |hi|, sign flag clear. Requires |*this| >= |hi|.
-    HugeInt subtract(const HugeInt& hi) const;
+    [[nodiscard]] HugeInt subtract(const HugeInt& hi) const noexcept;
     // Borrows ten for cell `pos` from the cells above it. Requires a non-zero digit above `pos`.
-    void carry(int pos);
+    void carry(int pos) noexcept;
     // Drops zero cells from the top, restoring normal form; leaves the sign flag alone.
-    void trim();
+    void trim() noexcept;
     // Appends `dig` as the new most significant cell; throws when the count would pass 127.
     void add_digit(int dig);
+    // The magnitude, when it is at most `limit`; false when it is larger.
+    bool magnitude_within(unsigned long long limit, unsigned long long& magnitude) const noexcept;
+    // The sign of *this - (the integer of sign `negative` and magnitude `magnitude`): -1, 0 or 1.
+    [[nodiscard]] int compare(bool negative, unsigned long long magnitude) const noexcept;
+    // The sign of *this - b for a built-in integer b: -1, 0 or 1.
+    template <typename I>
+    [[nodiscard]] int compare(I b) const noexcept {
+        if constexpr (std::is_signed_v<I>) {
+            // The magnitude in unsigned arithmetic, so that the most negative value is exact too.
+            const auto u =
+                static_cast<unsigned long long>(b);  // NOLINT(*-signed-char-misuse,cert-str34-c)
+            return compare(b < 0, b < 0 ? 0ULL - u : u);
+        } else {
+            return compare(false, static_cast<unsigned long long>(b));
+        }
+    }
 
-    friend HugeInt abs(const HugeInt& hi);
+    friend HugeInt abs(const HugeInt& hi) noexcept;
+    friend std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
     friend std::istream& operator>>(std::istream& is, HugeInt& hi);
     // White-box view of the representation for the library's own tests.
     friend struct HugeIntAccess;
 };
 
+static_assert(std::is_trivially_copyable_v<HugeInt>, "a value is its bytes");
+
 // |hi|: a copy with the sign flag clear.
-HugeInt abs(const HugeInt& hi);
+[[nodiscard]] HugeInt abs(const HugeInt& hi) noexcept;
 
-// Comparisons with an int: a < HugeInt(b) and a == HugeInt(b).
-inline BOOL operator<(const HugeInt& a, int b) { return a < HugeInt(b); }
-inline BOOL operator==(const HugeInt& a, int b) { return a == HugeInt(b); }
+// Comparisons with a built-in integer on the left: the same answers as with HugeInt(a) in its
+// place (-1 for true, and for `>` 1 or -1 as above).
+template <typename I, hugeint_detail::IfInteger<I> = 0>
+[[nodiscard]] BOOL operator==(I a, const HugeInt& b) noexcept {
+    return b == a;
+}
+template <typename I, hugeint_detail::IfInteger<I> = 0>
+[[nodiscard]] BOOL operator!=(I a, const HugeInt& b) noexcept {
+    return b != a;
+}
+template <typename I, hugeint_detail::IfInteger<I> = 0>
+[[nodiscard]] BOOL operator<(I a, const HugeInt& b) noexcept {
+    return HugeInt(a) < b;
+}
+template <typename I, hugeint_detail::IfInteger<I> = 0>
+[[nodiscard]] BOOL operator<=(I a, const HugeInt& b) noexcept {
+    return HugeInt(a) <= b;
+}
+template <typename I, hugeint_detail::IfInteger<I> = 0>
+[[nodiscard]] BOOL operator>(I a, const HugeInt& b) noexcept {
+    return HugeInt(a) > b;
+}
+template <typename I, hugeint_detail::IfInteger<I> = 0>
+[[nodiscard]] BOOL operator>=(I a, const HugeInt& b) noexcept {
+    return HugeInt(a) >= b;
+}
 
-// Writes `hi` in plain decimal, a minus sign before a negative value, as one string insertion:
-// width, fill and adjustment apply to the whole number; other number formatting does not.
+// Arithmetic with a built-in integer on the left: HugeInt(a) op b. (With the integer on the
+// right, the member operators take it through the converting constructors.)
+template <typename I, hugeint_detail::IfInteger<I> = 0>
+[[nodiscard]] HugeInt operator+(I a, const HugeInt& b) {
+    return HugeInt(a) + b;
+}
+template <typename I, hugeint_detail::IfInteger<I> = 0>
+[[nodiscard]] HugeInt operator-(I a, const HugeInt& b) {
+    return HugeInt(a) - b;
+}
+template <typename I, hugeint_detail::IfInteger<I> = 0>
+[[nodiscard]] HugeInt operator*(I a, const HugeInt& b) {
+    return HugeInt(a) * b;
+}
+
+// a = a * HugeInt(b). On overflow `a` is left unchanged.
+template <typename I, hugeint_detail::IfInteger<I> = 0>
+HugeInt& operator*=(HugeInt& a, I b) {
+    a = a * HugeInt(b);
+    return a;
+}
+
+// Writes `hi` in plain decimal, a minus sign before a negative value. Width, fill and adjustment
+// apply as for int (`std::internal` puts the fill between the sign and the digits); showpos,
+// the base (hex, oct), uppercase and the locale's grouping do not: the text is always decimal.
 std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
 
 // Reads one number, one character at a time:
@@ -117,17 +271,35 @@ std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
 // - a '-' as the first other character makes the value negative;
 // - then digits are taken up to the first non-digit, which is consumed and discarded; the first
 //   character is passed over if it is not a digit, so "+5" reads as 5 and "ab5" as 0, leaving "5";
-// - leading zeros are dropped; text without digits, and end of input, read as zero (a lone '-'
-//   gives a zero with the sign flag set).
-// A number of more than 127 significant digits is consumed to its end and refused: `hi` is left
-// unchanged and failbit is set. Otherwise failbit is set only when `is` was not good to begin
-// with; a number that ends at the end of input sets eofbit alone, as standard extraction does.
+// - leading zeros are dropped; text without digits reads as zero (a lone '-' gives a zero with
+//   the sign flag set).
+// Stream state, as the standard extractors set it; `hi` is stored before the state is set:
+// - a number that the end of input ends sets eofbit alone;
+// - end of input before any digit reads zero and sets eofbit and failbit, so `while (is >> h)`
+//   stops after the last number;
+// - a number of more than 127 significant digits is consumed to its end and refused: `hi` is left
+//   unchanged and failbit is set;
+// - a stream that is not good reads zero and gets failbit;
+// - an exception from the stream buffer leaves `hi` unchanged and sets badbit; it is rethrown
+//   when exceptions() includes badbit.
 std::istream& operator>>(std::istream& is, HugeInt& hi);
 
-// a = a * HugeInt(b). On overflow `a` is left unchanged.
-inline HugeInt& operator*=(HugeInt& a, int b) {
-    a = a * HugeInt(b);
-    return a;
+// ---------------------------------------------------------------------------------------------
+// Conversion to a built-in integer
+
+template <typename T, hugeint_detail::IfInteger<T>>
+HugeInt::operator T() const {
+    using Limits = std::numeric_limits<T>;
+    const bool negative = sign != 0 && ndigits != 0;
+    if (negative && !Limits::is_signed) throw std::overflow_error("HugeInt: negative for T");
+    // The largest magnitude T holds: max() for a value >= 0, |min()| for a negative one.
+    const auto max = static_cast<unsigned long long>(Limits::max());
+    const unsigned long long limit = negative ? max + 1 : max;
+    unsigned long long magnitude = 0;
+    if (!magnitude_within(limit, magnitude)) throw std::overflow_error("HugeInt: too large for T");
+    if (!negative) return static_cast<T>(magnitude);
+    // -(magnitude - 1) - 1 stays in range even when magnitude is |min()|.
+    return static_cast<T>(-static_cast<T>(magnitude - 1) - 1);
 }
 
 #endif  // HUGEINT_H

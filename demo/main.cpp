@@ -36,9 +36,12 @@ bool read_int(int& value) {
 // Reads a number typed at a prompt; false, with a message, when it has more than 127 digits.
 // End of input reads as zero; then the menu sees the end and the program ends.
 bool read_number(HugeInt& value) {
-    const bool input_ended = !cin.good();
-    cin >> value;
-    if (input_ended || !cin.fail()) return true;
+    // A refused number leaves its target unchanged and end of input stores zero, so a target
+    // that starts as 1 tells the two apart; both set failbit.
+    HugeInt read(1);
+    cin >> read;
+    value = read;
+    if (!cin.fail() || read == 0) return true;
     cin.clear(cin.rdstate() & ~std::ios_base::failbit);
     cout << "That number has more than 127 digits." << endl << endl;
     return false;

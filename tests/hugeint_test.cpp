@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <iomanip>
+#include <ios>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -229,37 +230,38 @@ TEST(Input, ReadsAsTheCharactersSay) {
         std::string value;
         bool sign;
         std::string rest;  // what the stream holds after the read
+        bool no_number;    // the input ended before any digit: failbit
     };
     const std::vector<Case> cases = {
-        {"  -00123\nnext", "-123", true, "next"},
-        {"+5", "5", false, ""},
-        {"x5", "5", false, ""},
-        {"ab5", "0", false, "5"},
-        {"-\n", "0", true, ""},
-        {"-", "0", true, ""},
-        {"--5", "0", true, "5"},
-        {"12 34", "12", false, "34"},
-        {"\n\n \n42\n", "42", false, ""},
-        {"\t7", "7", false, ""},
-        {"\t\t7", "0", false, "7"},
-        {"\r5", "5", false, ""},
-        {"\r\n5", "0", false, "5"},
-        {" \r\r5", "0", false, "5"},
-        {"", "0", false, ""},
-        {"   ", "0", false, ""},
-        {"0", "0", false, ""},
-        {"007", "7", false, ""},
-        {"1000;", "1000", false, ""},
-        {"9x9", "9", false, "9"},
-        {digits('0', 400) + "12 ", "12", false, ""},
-        {"-" + digits('0', 400) + digits('9', 127), "-" + digits('9', 127), true, ""},
+        {"  -00123\nnext", "-123", true, "next", false},
+        {"+5", "5", false, "", false},
+        {"x5", "5", false, "", false},
+        {"ab5", "0", false, "5", false},
+        {"-\n", "0", true, "", false},
+        {"-", "0", true, "", true},
+        {"--5", "0", true, "5", false},
+        {"12 34", "12", false, "34", false},
+        {"\n\n \n42\n", "42", false, "", false},
+        {"\t7", "7", false, "", false},
+        {"\t\t7", "0", false, "7", false},
+        {"\r5", "5", false, "", false},
+        {"\r\n5", "0", false, "5", false},
+        {" \r\r5", "0", false, "5", false},
+        {"", "0", false, "", true},
+        {"   ", "0", false, "", true},
+        {"0", "0", false, "", false},
+        {"007", "7", false, "", false},
+        {"1000;", "1000", false, "", false},
+        {"9x9", "9", false, "9", false},
+        {digits('0', 400) + "12 ", "12", false, "", false},
+        {"-" + digits('0', 400) + digits('9', 127), "-" + digits('9', 127), true, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("input \"" + c.input.substr(0, 20) + "\"");
         std::istringstream is(c.input);
         HugeInt v(31);
         is >> v;
-        EXPECT_FALSE(is.fail());
+        EXPECT_EQ(is.fail(), c.no_number);
         EXPECT_EQ(str(v), c.value);
         EXPECT_EQ(I::sign_flag(v), c.sign);
         EXPECT_TRUE(I::is_normal(v));
@@ -288,11 +290,11 @@ TEST(Input, EndOfInput) {
     EXPECT_TRUE(last.eof());
     EXPECT_FALSE(last.fail());
 
-    // Reading at the end reads zero; once the stream is no longer good, every read fails.
+    // Reading at the end reads zero and fails; so does every read once the stream is not good.
     std::istringstream empty("  \n");
     empty >> v;
     EXPECT_EQ(str(v), "0");
-    EXPECT_FALSE(empty.fail());
+    EXPECT_TRUE(empty.fail());
     v = HugeInt(5);
     empty >> v;
     EXPECT_EQ(str(v), "0");
@@ -335,6 +337,99 @@ TEST(Input, NothingIsReadPastTheEndOfInput) {
         is.clear();
         is >> v;
         EXPECT_EQ(str(v), "7");
+    }
+}
+
+// The read loop of a library user: every number that is there, and nothing after the last.
+TEST(Input, ReadLoopYieldsExactlyTheNumbersThere) {
+    struct Case {
+        std::string input;
+        std::string numbers;  // what the loop read, joined by blanks
+    };
+    const std::vector<Case> cases = {
+        {"1 2 3\n", "1 2 3"}, {"1 2 3", "1 2 3"}, {"", ""},          {"   \n \n", ""},
+        {"-7\n0\n", "-7 0"},  {"5 -", "5"},       {"5\n-\n", "5 0"}, {"x", ""},
+        {"12\n\n", "12"},     {"000", "0"},       {"4 ab", "4 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("input \"" + c.input + "\"");
+        std::istringstream is(c.input);
+        std::string numbers;
+        for (HugeInt h; is >> h;) numbers += (numbers.empty() ? "" : " ") + str(h);
+        EXPECT_EQ(numbers, c.numbers);
+        EXPECT_TRUE(is.eof());
+    }
+}
+
+// With exceptions() set, the value is stored before the stream state is set (and throws).
+TEST(Input, ExceptionMaskSeesTheValueStoredFirst) {
+    using State = std::ios_base::iostate;
+    constexpr State eof = std::ios_base::eofbit;
+    constexpr State fail = std::ios_base::failbit;
+    struct Case {
+        std::string input;
+        State mask;
+        bool throws;
+        std::string value;  // what the target holds afterwards
+    };
+    const std::vector<Case> cases = {
+        {"5", eof, true, "5"},
+        {"5", fail, false, "5"},
+        {"5 ", eof | fail, false, "5"},
+        {"", eof, true, "0"},
+        {"", fail, true, "0"},
+        {"-", fail, true, "0"},
+        {digits('1', 128) + " ", fail, true, "31"},  // refused: the target is unchanged
+        {digits('1', 128), eof, true, "31"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("input \"" + c.input.substr(0, 10) + "\", mask " + std::to_string(c.mask));
+        std::istringstream is(c.input);
+        is.exceptions(c.mask);
+        HugeInt v(31);
+        bool threw = false;
+        try {
+            is >> v;
+        } catch (const std::ios_base::failure&) {
+            threw = true;
+        }
+        EXPECT_EQ(threw, c.throws);
+        EXPECT_EQ(str(v), c.value);
+    }
+}
+
+// A stream buffer that fails by throwing after a few characters.
+class ThrowingSource : public std::streambuf {
+public:
+    explicit ThrowingSource(std::string text) : text_(std::move(text)) {
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+    }
+
+protected:
+    int_type underflow() override { throw std::runtime_error("device lost"); }
+
+private:
+    std::string text_;
+};
+
+// As for the standard extractors: badbit, and the buffer's own exception only when badbit is in
+// exceptions(). The target keeps its value.
+TEST(Input, ThrowingStreamBufferSetsBadbit) {
+    for (const auto mask : {std::ios_base::goodbit, std::ios_base::failbit, std::ios_base::badbit,
+                            std::ios_base::badbit | std::ios_base::eofbit}) {
+        SCOPED_TRACE(mask);
+        ThrowingSource source("  12");
+        std::istream is(&source);
+        is.exceptions(mask);
+        HugeInt v(31);
+        const bool rethrows = (mask & std::ios_base::badbit) != 0;
+        if (rethrows) {
+            EXPECT_THROW(is >> v, std::runtime_error);
+        } else {
+            EXPECT_NO_THROW(is >> v);
+        }
+        EXPECT_TRUE(is.bad());
+        EXPECT_EQ(str(v), "31");
     }
 }
 
@@ -382,25 +477,69 @@ TEST(Output, PlainDecimal) {
     EXPECT_EQ(os.str(), "a+b=7,-60\n");
 }
 
-// The number is inserted as one string: width and adjustment apply to all of it, and number
-// formatting (base, showpos) does not change its digits.
-TEST(Output, FormattingAppliesToTheWholeNumber) {
-    const auto format = [](const HugeInt& v, auto manipulate) {
-        std::ostringstream os;
-        manipulate(os);
-        os << v << '|' << 1;  // the stream's own width is used up by the number
-        return os.str();
+// Width, fill and adjustment apply as for int; number formatting (base, showpos, uppercase) does
+// not change the digits. The stream's width is used up by the number.
+TEST(Output, PaddingAsForInt) {
+    using Flags = std::ios_base::fmtflags;
+    struct Case {
+        int value;
+        int width;
+        char fill;
+        Flags flags;
+        std::string text;
     };
-    EXPECT_EQ(format(HugeInt(-42), [](std::ostream& os) { os << std::setw(6); }), "   -42|1");
-    EXPECT_EQ(
-        format(HugeInt(-42),
-               [](std::ostream& os) { os << std::left << std::setfill('*') << std::setw(6); }),
-        "-42***|1");
-    EXPECT_EQ(format(HugeInt(123), [](std::ostream& os) { os << std::showpos; }), "123|+1");
-    EXPECT_EQ(format(HugeInt(89), [](std::ostream& os) { os << std::oct; }), "89|1");
-    EXPECT_EQ(format(HugeInt(255), [](std::ostream& os) { os << std::hex << std::uppercase; }),
-              "255|1");
-    EXPECT_EQ(format(HugeInt(0), [](std::ostream& os) { os << std::setw(3); }), "  0|1");
+    const Flags none{};
+    const std::vector<Case> cases = {
+        {-5, 6, '0', std::ios_base::internal, "-00005"},
+        {5, 6, '0', std::ios_base::internal, "000005"},
+        {0, 3, '*', std::ios_base::internal, "**0"},
+        {-42, 6, ' ', none, "   -42"},
+        {-42, 6, '*', std::ios_base::right, "***-42"},
+        {-42, 6, '*', std::ios_base::left, "-42***"},
+        {-42, 2, '*', std::ios_base::internal, "-42"},
+        {-42, 3, '*', std::ios_base::internal, "-42"},
+        {-42, 4, '_', std::ios_base::internal, "-_42"},
+        {123, 0, ' ', std::ios_base::showpos, "123"},
+        {89, 0, ' ', std::ios_base::oct, "89"},
+        {255, 0, ' ', std::ios_base::hex | std::ios_base::uppercase | std::ios_base::showbase,
+         "255"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::ostringstream big;
+        std::ostringstream builtin;
+        for (std::ostringstream* os : {&big, &builtin}) {
+            os->flags(c.flags);
+            os->fill(c.fill);
+            os->width(c.width);
+        }
+        big << HugeInt(c.value);
+        EXPECT_EQ(big.str(), c.text);
+        EXPECT_EQ(big.width(), 0);
+        // Where number formatting plays no part, the text is the one int gets.
+        if ((c.flags & ~std::ios_base::adjustfield) == none) {
+            builtin << c.value;
+            EXPECT_EQ(big.str(), builtin.str());
+        }
+    }
+    std::ostringstream wide;
+    wide << std::setw(130) << std::internal << std::setfill('0') << -parse(digits('9', 127));
+    EXPECT_EQ(wide.str(), "-00" + digits('9', 127));
+}
+
+// A stream buffer that takes nothing, as a full disk does.
+class FullSink : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(Output, FailedWriteSetsBadbit) {
+    for (const int width : {0, 10}) {
+        FullSink full;
+        std::ostream os(&full);
+        os << std::setw(width) << HugeInt(-5);
+        EXPECT_TRUE(os.bad());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -546,16 +685,19 @@ TEST(Capacity, ResultsOfAtMost127DigitsAreExact) {
 TEST(Capacity, ResultsOfMoreThan127DigitsThrow) {
     const HugeInt nines = parse(digits('9', 127));
     const HugeInt negative_nines = -nines;
-    EXPECT_THROW(nines + HugeInt(1), std::overflow_error);
-    EXPECT_THROW(negative_nines + HugeInt(-1), std::overflow_error);
-    EXPECT_THROW(nines - HugeInt(-1), std::overflow_error);
-    EXPECT_THROW(negative_nines - nines, std::overflow_error);
-    EXPECT_THROW(nines * HugeInt(2), std::overflow_error);
-    EXPECT_THROW(nines * HugeInt(10), std::overflow_error);
-    EXPECT_THROW(parse(power_of_ten(63)) * parse(power_of_ten(64)), std::overflow_error);
-    EXPECT_THROW(parse(digits('9', 64)) * parse(digits('9', 64)), std::overflow_error);
-    EXPECT_THROW(parse(power_of_ten(126)) * parse(power_of_ten(126)), std::overflow_error);
-    EXPECT_THROW(nines * nines, std::overflow_error);
+    EXPECT_THROW(static_cast<void>(nines + HugeInt(1)), std::overflow_error);
+    EXPECT_THROW(static_cast<void>(negative_nines + HugeInt(-1)), std::overflow_error);
+    EXPECT_THROW(static_cast<void>(nines - HugeInt(-1)), std::overflow_error);
+    EXPECT_THROW(static_cast<void>(negative_nines - nines), std::overflow_error);
+    EXPECT_THROW(static_cast<void>(nines * HugeInt(2)), std::overflow_error);
+    EXPECT_THROW(static_cast<void>(nines * HugeInt(10)), std::overflow_error);
+    EXPECT_THROW(static_cast<void>(parse(power_of_ten(63)) * parse(power_of_ten(64))),
+                 std::overflow_error);
+    EXPECT_THROW(static_cast<void>(parse(digits('9', 64)) * parse(digits('9', 64))),
+                 std::overflow_error);
+    EXPECT_THROW(static_cast<void>(parse(power_of_ten(126)) * parse(power_of_ten(126))),
+                 std::overflow_error);
+    EXPECT_THROW(static_cast<void>(nines * nines), std::overflow_error);
 
     // Mixed signs never pass the capacity.
     EXPECT_EQ(str(nines + HugeInt(-1)), digits('9', 126) + "8");
