@@ -1,25 +1,60 @@
-// Uses the installed library: 2^100 through the public header, and an overflow past 127 digits.
+// Uses HugeInt through its public header only: 2^100, an overflow past 127 digits, and the
+// operators with a built-in integer on either side, which C++20 also looks up swapped.
 #include <hugeint.h>
 
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+
+namespace {
+
+int failures = 0;
+
+void check(bool ok, const char* what) {
+    if (!ok) {
+        std::cerr << "failed: " << what << "\n";
+        ++failures;
+    }
+}
+
+std::string text(const HugeInt& h) {
+    std::ostringstream os;
+    os << h;
+    return os.str();
+}
+
+}  // namespace
 
 int main() {
     HugeInt power(1);
     for (int i = 0; i < 100; ++i) power *= 2;
-    std::ostringstream text;
-    text << power;
-    if (text.str() != "1267650600228229401496703205376") {
-        std::cerr << "2^100 came out as " << text.str() << "\n";
-        return 1;
-    }
+    check(text(power) == "1267650600228229401496703205376", "2^100");
     try {
         for (int i = 0; i < 400; ++i) power *= 2;
-        std::cerr << "no overflow error\n";
-        return 1;
+        check(false, "overflow past 127 digits");
     } catch (const std::overflow_error&) {
     }
-    std::cout << "2^100 = " << text.str() << "\n";
+
+    const HugeInt five(5);
+    const HugeInt six = 1 + five;
+    check(5 == five, "5 == h");
+    check(five == 5, "h == 5");
+    check(6 != five, "6 != h");
+    check(five != 6, "h != 6");
+    check(five != six, "h != h");
+    check(4 < five, "4 < h");
+    check(6 > five, "6 > h");
+    check(5 >= five, "5 >= h");
+    check(text(7 - six) == "1" && text(2 * six) == "12", "arithmetic with an integer first");
+    check(static_cast<long long>(HugeInt(1LL << 40)) == (1LL << 40), "long long round trip");
+
+    std::istringstream numbers("1 2 3\n");
+    std::string read;
+    for (HugeInt h; numbers >> h;) read += text(h);
+    check(read == "123", "read loop");
+
+    if (failures != 0) return 1;
+    std::cout << "2^100 and the operators work, in C++" << __cplusplus / 100 % 100 << "\n";
     return 0;
 }
