@@ -256,9 +256,68 @@ void relation() {
     if (a <= b) cout << "a<=b" << endl;
 }
 
+const char* const program = "tallomer";
+
+const char* const usage =
+    "Usage: tallomer [--help | --version]\n"
+    "\n"
+    "A console demonstration of exact arithmetic on integers of up to 127 digits. Its menu leads\n"
+    "to a power calculator, which writes x^1 .. x^y to \"powers.dat\" in the current directory,\n"
+    "and to screens that add, subtract, multiply and compare two typed numbers.\n"
+    "\n"
+    "It reads the choices and numbers from standard input, so it can be scripted through a pipe:\n"
+    "  printf '1\\n2\\n100\\n4\\n' | tallomer     writes 2^1 .. 2^100 to powers.dat\n"
+    "On a terminal a long table shows its progress, and Ctrl-C stops it, keeping the lines\n"
+    "written so far.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the program's version and exit\n"
+    "\n"
+    "Exit status: 0 after Quit or at the end of the input, 1 when standard output could not be\n"
+    "written, 2 for a wrong argument.\n";
+
+// Status 1, with a message on the error stream: standard output could not be written.
+int output_failure() {
+    std::cerr << program << ": could not write to standard output" << endl;
+    return 1;
+}
+
+// `status` for a program that ends now, or output_failure() when standard output could not be
+// written: a write or flush that failed left badbit set.
+int exit_status(int status) { return cout.flush() ? status : output_failure(); }
+
+// What is wrong with the arguments, when they are not just --help or --version.
+std::string argument_error(int argc, const char* const argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "--version") continue;
+        return (arg.size() > 1 && arg[0] == '-' ? "unrecognized option '"
+                                                : "unexpected argument '") +
+               arg + "'";
+    }
+    return "too many arguments";
+}
+
+// Any argument ends the program before the dialogue: --help and --version with status 0 (or 1
+// when they could not be written), anything else with a message, the usage and status 2.
+int answer_arguments(int argc, const char* const argv[]) {
+    const std::string arg = argv[1];
+    if (argc == 2 && arg == "--help") {
+        cout << usage;
+        return exit_status(0);
+    }
+    if (argc == 2 && arg == "--version") {
+        cout << program << " (HugeInt) " << TALLOMER_VERSION << '\n';
+        return exit_status(0);
+    }
+    std::cerr << program << ": " << argument_error(argc, argv) << '\n' << usage;
+    return 2;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    if (argc > 1) return answer_arguments(argc, argv);
     for (;;) {
         cout << "Tallomer Demonstration Program" << endl
              << "By Orvendal" << endl
@@ -269,11 +328,12 @@ int main() {
              << "2. Arithmetic Operators" << endl
              << "3. Relational Operators" << endl
              << "4. Quit" << endl;
+        if (!cout) return output_failure();  // what the program shows no longer arrives
 
         int ch = 0;
         if (!read_int(ch)) {
-            if (cin.eof()) return 0;  // input has ended: nothing more will be chosen
-            continue;                 // not a number: show the menu again
+            if (cin.eof()) return exit_status(0);  // input has ended: nothing more will be chosen
+            continue;                              // not a number: show the menu again
         }
         switch (ch) {
             case 1:
@@ -286,7 +346,7 @@ int main() {
                 relation();
                 break;
             case 4:
-                return 0;
+                return exit_status(0);
             default:
                 break;
         }

@@ -381,6 +381,85 @@ TEST_F(Demo, InterruptStopsALongTable) {
     EXPECT_EQ(powers_file(), table(1, std::stoi(last)));
 }
 
+TEST_F(Demo, CommandLineOptions) {
+    const std::string version = std::string("tallomer (HugeInt) ") + TALLOMER_VERSION + "\n";
+    Launch how;
+    how.args = {"--version"};
+    Finished finished = launch("4\n", how);
+    EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0);
+    EXPECT_EQ(finished.out, version);
+    EXPECT_EQ(finished.err, "");
+
+    how.args = {"--help"};
+    finished = launch("4\n", how);
+    EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0);
+    EXPECT_EQ(finished.err, "");
+    const std::string usage = finished.out;
+    EXPECT_EQ(usage.rfind("Usage: tallomer", 0), 0U) << usage;
+    for (const char* topic : {"powers.dat", "current directory", "standard input", "pipe"}) {
+        EXPECT_NE(usage.find(topic), std::string::npos) << topic;
+    }
+
+    // Anything else: one line that names the fault, then the usage, on the error stream only;
+    // the dialogue does not start.
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "tallomer: unrecognized option '--bogus'\n"},
+        {{"-h"}, "tallomer: unrecognized option '-h'\n"},
+        {{"--version=2"}, "tallomer: unrecognized option '--version=2'\n"},
+        {{"powers.dat"}, "tallomer: unexpected argument 'powers.dat'\n"},
+        {{""}, "tallomer: unexpected argument ''\n"},
+        {{"--help", "-x"}, "tallomer: unrecognized option '-x'\n"},
+        {{"--help", "--version"}, "tallomer: too many arguments\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        how.args = c.args;
+        finished = launch("4\n", how);
+        EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 2)
+            << "status " << finished.status;
+        EXPECT_EQ(finished.out, "");
+        EXPECT_EQ(finished.err, c.error + usage);
+    }
+}
+
+// What cannot be shown is reported once on the error stream, with status 1, and the program
+// stops there instead of going on unseen.
+TEST_F(Demo, OutputThatCannotBeWritten) {
+    const std::string failed = "tallomer: could not write to standard output\n";
+    if (fs::exists("/dev/full")) {
+        struct Case {
+            std::vector<std::string> args;
+            const char* input;
+        };
+        const Case cases[] = {
+            {{}, "4\n"}, {{}, ""}, {{}, "1\n2\n5\n4\n"}, {{"--help"}, ""}, {{"--version"}, ""}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.input) + (c.args.empty() ? "" : c.args[0]));
+            Launch how;
+            how.args = c.args;
+            how.out = "/dev/full";
+            const Finished finished = launch(c.input, how);
+            EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 1)
+                << "status " << finished.status;
+            EXPECT_EQ(finished.err, failed);
+            EXPECT_FALSE(fs::exists(work() / "powers.dat"));
+        }
+    }
+
+    // Output that stops arriving in mid-dialogue: the menu fits in the file, the next screen not.
+    Launch how;
+    how.file_limit = menu.size() + 10;
+    const Finished finished = launch("2\n12\n-5\n2\n1\n1\n4\n", how);
+    EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 1)
+        << "status " << finished.status;
+    EXPECT_EQ(finished.err, failed);
+    EXPECT_EQ(finished.out, (menu + arith_screen).substr(0, how.file_limit));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Arbitrary input: whatever arrives, the program must end by itself, with status 0, after
 // showing the menu (the only place it ends). In the sanitizer builds this also runs the program
