@@ -225,7 +225,7 @@ TEST_F(Terminal, CtrlCStopsALongTable) {
         R"(powers\.dat: \d+ of 2147483647 lines \(\d+\.\d%\), \d+(\.\d)? [kMG]B; Ctrl-C to stop\x1b\[K)";
     const std::regex drawn(progress);
     const std::regex stopped("2147483647\n(?:" + progress +
-                             R"(|\^C)*\x1b\[KThe table stops at 1\^(\d+): it was interrupted\.\n)");
+                             R"()*\x1b\[KThe table stops at 1\^(\d+): it was interrupted\.\n)");
     const std::string after = "Powers were saved to file 'powers.dat'\n\n" + menu;
 
     expect_shown(menu);
@@ -258,6 +258,9 @@ TEST_F(Terminal, CtrlCStopsALongTable) {
             },
             std::chrono::seconds(5));
         shown.erase(shown.size() - std::min(shown.size(), after.size()));
+        // The echo comes from the terminal, in the program's output where the terminal puts it.
+        std::size_t at = 0;
+        while ((at = shown.find("^C", at)) != std::string::npos) shown.erase(at, 2);
         std::smatch match;
         ASSERT_TRUE(std::regex_match(shown, match, stopped))
             << "the screen shows [" << shown << "]";
