@@ -3,11 +3,18 @@
 // A numbered menu leads to three screens: a power calculator that writes x^1 .. x^y to
 // "powers.dat", the sum, differences and product of two typed numbers, and the comparisons that
 // hold between them. Prompts are shown before input is read because std::cin is tied to std::cout.
+// On a terminal a long table shows its progress; Ctrl-C stops a table and keeps what it wrote.
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 #include "../hugeint.h"
 
@@ -67,8 +74,117 @@ void show(const char* label, Compute compute) {
     cout << endl;
 }
 
-void powers() {
+// Set by the SIGINT handler while a table is being written; the table stops after its line.
+volatile std::sig_atomic_t sigint_received = 0;
+
+extern "C" void note_sigint(int /*signal*/) { sigint_received = 1; }
+
+// While it lives, SIGINT sets `sigint_received` instead of ending the program; then the disposition
+// it found is restored. A SIGINT that was ignored when the program started stays ignored.
+class InterruptCatcher {
+public:
+    InterruptCatcher() {
+        sigint_received = 0;
+        if (sigaction(SIGINT, nullptr, &previous_) != 0 || previous_.sa_handler == SIG_IGN) return;
+        struct sigaction action {};
+        action.sa_handler = note_sigint;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        installed_ = sigaction(SIGINT, &action, nullptr) == 0;
+    }
+    ~InterruptCatcher() {
+        if (installed_) sigaction(SIGINT, &previous_, nullptr);
+    }
+    InterruptCatcher(const InterruptCatcher&) = delete;
+    InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+
+private:
+    struct sigaction previous_ {};
+    bool installed_ = false;
+};
+
+// A size in bytes as a person reads it: "512 kB", "37.4 MB", "25.1 GB".
+std::string readable_size(long long bytes) {
+    if (bytes < 1000000) return std::to_string(bytes / 1000) + " kB";
+    const bool giga = bytes >= 1000000000;
+    const long long tenths = bytes / (giga ? 100000000 : 100000);
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + (giga ? " GB" : " MB");
+}
+
+// The progress line of a long table, shown only when standard output is a terminal: first after
+// a second of writing, then redrawn in place four times a second until cleared.
+class Progress {
+public:
+    explicit Progress(long long total)
+        : total_(total),
+          on_terminal_(isatty(STDOUT_FILENO) == 1),
+          due_(Clock::now() + std::chrono::seconds(1)) {}
+
+    // Called after line `line` of the table was written; it looks at the clock every 256 lines
+    // only, so that the table is not slowed down.
+    void update(long long line, std::ofstream& file) {
+        if (on_terminal_ && line % 256 == 0) redraw_when_due(line, file);
+    }
+
+    // Removes the progress line, if one was shown, and the ^C that the terminal echoed, so that
+    // the next line starts where they stood.
+    void clear() {
+        if (shown_ || (on_terminal_ && sigint_received != 0)) cout << "\r\033[K";
+        shown_ = false;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void redraw_when_due(long long line, std::ofstream& file) {
+        const Clock::time_point now = Clock::now();
+        if (now < due_) return;
+        due_ = now + std::chrono::milliseconds(250);
+        shown_ = true;
+        const long long permille = line * 1000 / total_;
+        cout << "\rpowers.dat: " << line << " of " << total_ << " lines (" << permille / 10 << "."
+             << permille % 10 << "%)";
+        const std::streamoff size = file.tellp();  // -1 where the file cannot seek
+        if (size >= 0) cout << ", " << readable_size(size);
+        cout << "; Ctrl-C to stop\033[K" << std::flush;
+    }
+
+    const long long total_;
+    const bool on_terminal_;
+    Clock::time_point due_;  // when the line is next drawn
+    bool shown_ = false;
+};
+
+enum class TableEnd { complete, capacity, interrupted };
+
+// Writes the lines x^1 .. x^y to `file` until y, the first power past the capacity or a SIGINT;
+// `last` is the last exponent written. The file keeps only complete lines: each line is flushed
+// and the stop comes between lines.
+TableEnd write_table(std::ofstream& file, int x, int y, long long& last) {
+    const InterruptCatcher catcher;
+    Progress progress(y);
     HugeInt b = HugeInt(1);
+    TableEnd end = TableEnd::complete;
+    for (long long j = 1; j <= y && file; ++j) {
+        try {
+            b *= x;
+        } catch (const std::overflow_error&) {
+            end = TableEnd::capacity;
+            break;
+        }
+        file << j << ":\t" << b << endl;
+        last = j;
+        if (sigint_received != 0 && j < y) {
+            end = TableEnd::interrupted;
+            break;
+        }
+        progress.update(j, file);
+    }
+    progress.clear();
+    return end;
+}
+
+void powers() {
     std::ofstream file;
 
     cout << endl
@@ -94,32 +210,27 @@ void powers() {
     file.open("powers.dat");
     file << "Powers of " << x << endl << endl;
     long long last = 0;  // the last exponent written; a long long so that j can pass INT_MAX
-    bool stopped = false;
-    for (long long j = 1; j <= y && file; ++j) {
-        try {
-            b *= x;
-        } catch (const std::overflow_error&) {
-            stopped = true;
-            break;
-        }
-        file << j << ":\t" << b << endl;
-        last = j;
-    }
+    const TableEnd end = write_table(file, x, y, last);
     file.close();
 
     if (file.fail()) {
         cout << "Could not write file 'powers.dat'" << endl << endl;
         return;
     }
-    if (stopped) {
+    if (end != TableEnd::complete) {
         cout << "The table stops at ";
         if (x < 0) {
             cout << "(" << x << ")";
         } else {
             cout << x;
         }
-        cout << "^" << last << ": the next power has more than " << HugeInt::max_digits
-             << " digits." << endl;
+        cout << "^" << last << ": ";
+        if (end == TableEnd::capacity) {
+            cout << "the next power has more than " << HugeInt::max_digits << " digits.";
+        } else {
+            cout << "it was interrupted.";
+        }
+        cout << endl;
     }
     cout << "Powers were saved to file 'powers.dat'" << endl << endl;
 }
@@ -148,9 +259,68 @@ void relation() {
     if (a <= b) cout << "a<=b" << endl;
 }
 
+const char* const program = "tallomer";
+
+const char* const usage =
+    "Usage: tallomer [--help | --version]\n"
+    "\n"
+    "A console demonstration of exact arithmetic on integers of up to 127 digits. Its menu leads\n"
+    "to a power calculator, which writes x^1 .. x^y to \"powers.dat\" in the current directory,\n"
+    "and to screens that add, subtract, multiply and compare two typed numbers.\n"
+    "\n"
+    "It reads the choices and numbers from standard input, so it can be scripted through a pipe:\n"
+    "  printf '1\\n2\\n100\\n4\\n' | tallomer     writes 2^1 .. 2^100 to powers.dat\n"
+    "On a terminal a long table shows its progress, and Ctrl-C stops it, keeping the lines\n"
+    "written so far.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the program's version and exit\n"
+    "\n"
+    "Exit status: 0 after Quit or at the end of the input, 1 when standard output could not be\n"
+    "written, 2 for a wrong argument.\n";
+
+// Status 1, with a message on the error stream: standard output could not be written.
+int output_failure() {
+    std::cerr << program << ": could not write to standard output" << endl;
+    return 1;
+}
+
+// `status` for a program that ends now, or output_failure() when standard output could not be
+// written: a write or flush that failed left badbit set.
+int exit_status(int status) { return cout.flush() ? status : output_failure(); }
+
+// What is wrong with the arguments, when they are not just --help or --version.
+std::string argument_error(int argc, const char* const argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "--version") continue;
+        return (arg.size() > 1 && arg[0] == '-' ? "unrecognized option '"
+                                                : "unexpected argument '") +
+               arg + "'";
+    }
+    return "too many arguments";
+}
+
+// Any argument ends the program before the dialogue: --help and --version with status 0 (or 1
+// when they could not be written), anything else with a message, the usage and status 2.
+int answer_arguments(int argc, const char* const argv[]) {
+    const std::string arg = argv[1];
+    if (argc == 2 && arg == "--help") {
+        cout << usage;
+        return exit_status(0);
+    }
+    if (argc == 2 && arg == "--version") {
+        cout << program << " (HugeInt) " << TALLOMER_VERSION << '\n';
+        return exit_status(0);
+    }
+    std::cerr << program << ": " << argument_error(argc, argv) << '\n' << usage;
+    return 2;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    if (argc > 1) return answer_arguments(argc, argv);
     for (;;) {
         cout << "Tallomer Demonstration Program" << endl
              << "By Orvendal" << endl
@@ -161,11 +331,12 @@ int main() {
              << "2. Arithmetic Operators" << endl
              << "3. Relational Operators" << endl
              << "4. Quit" << endl;
+        if (!cout) return output_failure();  // what the program shows no longer arrives
 
         int ch = 0;
         if (!read_int(ch)) {
-            if (cin.eof()) return 0;  // input has ended: nothing more will be chosen
-            continue;                 // not a number: show the menu again
+            if (cin.eof()) return exit_status(0);  // input has ended: nothing more will be chosen
+            continue;                              // not a number: show the menu again
         }
         switch (ch) {
             case 1:
@@ -178,7 +349,7 @@ int main() {
                 relation();
                 break;
             case 4:
-                return 0;
+                return exit_status(0);
             default:
                 break;
         }

@@ -4,14 +4,17 @@
 #include <fcntl.h>
 #include <gmpxx.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -78,26 +81,50 @@ protected:
     fs::path work() const { return root_ / "work"; }
     std::string powers_file() const { return read_file(work() / "powers.dat"); }
 
-    // Runs the program with `input` piped to its standard input; returns its standard output and
-    // checks that it ended by itself, within the time limit, with status 0 and nothing on its
-    // standard error (where a sanitizer would report).
-    std::string run(const std::string& input) {
+    // How the program is started, beside its input.
+    struct Launch {
+        std::vector<std::string> args;
+        fs::path out;                          // standard output; by default a file of the test
+        rlim_t file_limit = RLIM_INFINITY;     // the largest file it may write, in bytes
+        std::function<void(pid_t)> meanwhile;  // called once it runs; it still ends by itself
+        std::chrono::seconds time_limit{60};
+    };
+    struct Finished {
+        int status = -1;  // as waitpid gives it
+        std::string out;  // empty where standard output was not a file of the test
+        std::string err;
+    };
+
+    // Runs the program with `input` piped to its standard input.
+    Finished launch(const std::string& input, const Launch& how) {
+        const fs::path out = how.out.empty() ? root_ / "stdout" : how.out;
+        std::vector<char*> argv(how.args.size() + 2, nullptr);  // the path, the args, a null
+        argv[0] = const_cast<char*>(TALLOMER_PATH);
+        std::transform(how.args.begin(), how.args.end(), argv.begin() + 1,
+                       [](const std::string& arg) { return const_cast<char*>(arg.c_str()); });
         int pipe_fds[2];
         if (pipe(pipe_fds) != 0) {
             ADD_FAILURE() << "no pipe";
-            return "";
+            return {};
         }
         const pid_t pid = fork();
         if (pid == 0) {
-            const int out = open((root_ / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int out_fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             const int err = open((root_ / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (out < 0 || err < 0 || dup2(pipe_fds[0], 0) < 0 || dup2(out, 1) < 0 ||
+            if (out_fd < 0 || err < 0 || dup2(pipe_fds[0], 0) < 0 || dup2(out_fd, 1) < 0 ||
                 dup2(err, 2) < 0 || chdir(work().c_str()) != 0) {
                 _exit(127);
             }
             close(pipe_fds[0]);
             close(pipe_fds[1]);
-            execl(TALLOMER_PATH, TALLOMER_PATH, static_cast<char*>(nullptr));
+            // SIGINT as a shell gives it, even where the tests run with it ignored; a write past
+            // the file limit fails instead of raising SIGXFSZ.
+            const rlimit limit{how.file_limit, how.file_limit};
+            if (signal(SIGINT, SIG_DFL) == SIG_ERR || signal(SIGXFSZ, SIG_IGN) == SIG_ERR ||
+                setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                _exit(127);
+            }
+            execv(TALLOMER_PATH, argv.data());
             _exit(127);
         }
         close(pipe_fds[0]);
@@ -112,23 +139,34 @@ protected:
             }
             close(fd);
         });
+        if (how.meanwhile) how.meanwhile(pid);
 
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (waitpid(pid, &status, WNOHANG) == 0) {
+        Finished finished;
+        const auto deadline = std::chrono::steady_clock::now() + how.time_limit;
+        while (waitpid(pid, &finished.status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > deadline) {
                 kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
+                waitpid(pid, &finished.status, 0);
                 ADD_FAILURE() << "the program did not end";
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         writer.join();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-        const std::string errors = read_file(root_ / "stderr");
-        EXPECT_EQ(errors, "") << "standard error of the program";
-        return read_file(root_ / "stdout");
+        if (how.out.empty()) finished.out = read_file(out);
+        finished.err = read_file(root_ / "stderr");
+        return finished;
+    }
+
+    // Runs the program with `input` piped to its standard input; returns its standard output and
+    // checks that it ended by itself, within the time limit, with status 0 and nothing on its
+    // standard error (where a sanitizer would report).
+    std::string run(const std::string& input) {
+        const Finished finished = launch(input, {});
+        EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0)
+            << "status " << finished.status;
+        EXPECT_EQ(finished.err, "") << "standard error of the program";
+        return finished.out;
     }
 
     fs::path root_;
@@ -307,6 +345,119 @@ TEST_F(Demo, UnwritableFileIsReported) {
         EXPECT_EQ(run("1\n2\n5\n4\n"), menu + powers_screen + not_saved + menu);
         EXPECT_EQ(run("1\n1\n2147483647\n4\n"), menu + powers_screen + not_saved + menu);
     }
+}
+
+// Through a pipe a long table runs silently; SIGINT stops it after a complete line, the console
+// names that line's power, and the dialogue goes on.
+TEST_F(Demo, InterruptStopsALongTable) {
+    Launch how;
+    how.meanwhile = [&](pid_t pid) {
+        // Once the file holds a power line, the table is being written; past a second a
+        // terminal would show its progress.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        std::error_code error;
+        while (fs::file_size(work() / "powers.dat", error) < 20 &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        kill(pid, SIGINT);
+    };
+    how.time_limit = std::chrono::seconds(10);  // an hour where SIGINT would not stop the table
+    const Finished finished = launch("1\n1\n2147483647\n2\n12\n-5\n4\n", how);
+    EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0)
+        << "status " << finished.status;
+    EXPECT_EQ(finished.err, "");
+
+    const std::string before = menu + powers_screen + "The table stops at 1^";
+    const std::string after = ": it was interrupted.\n" + saved + menu + arith_screen +
+                              "a+b=7\na-b=17\nb-a=-17\na*b=-60\n\n" + menu;
+    const std::string& out = finished.out;
+    ASSERT_GT(out.size(), before.size() + after.size()) << out;
+    EXPECT_EQ(out.substr(0, before.size()), before);
+    EXPECT_EQ(out.substr(out.size() - after.size()), after);
+    const std::string last = out.substr(before.size(), out.size() - before.size() - after.size());
+    ASSERT_EQ(last.find_first_not_of("0123456789"), std::string::npos) << out;
+    EXPECT_EQ(powers_file(), table(1, std::stoi(last)));
+}
+
+TEST_F(Demo, CommandLineOptions) {
+    const std::string version = std::string("tallomer (HugeInt) ") + TALLOMER_VERSION + "\n";
+    Launch how;
+    how.args = {"--version"};
+    Finished finished = launch("4\n", how);
+    EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0);
+    EXPECT_EQ(finished.out, version);
+    EXPECT_EQ(finished.err, "");
+
+    how.args = {"--help"};
+    finished = launch("4\n", how);
+    EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0);
+    EXPECT_EQ(finished.err, "");
+    const std::string usage = finished.out;
+    EXPECT_EQ(usage.rfind("Usage: tallomer", 0), 0U) << usage;
+    for (const char* topic : {"powers.dat", "current directory", "standard input", "pipe"}) {
+        EXPECT_NE(usage.find(topic), std::string::npos) << topic;
+    }
+
+    // Anything else: one line that names the fault, then the usage, on the error stream only;
+    // the dialogue does not start.
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "tallomer: unrecognized option '--bogus'\n"},
+        {{"-h"}, "tallomer: unrecognized option '-h'\n"},
+        {{"--version=2"}, "tallomer: unrecognized option '--version=2'\n"},
+        {{"powers.dat"}, "tallomer: unexpected argument 'powers.dat'\n"},
+        {{""}, "tallomer: unexpected argument ''\n"},
+        {{"--help", "-x"}, "tallomer: unrecognized option '-x'\n"},
+        {{"--help", "--version"}, "tallomer: too many arguments\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        how.args = c.args;
+        finished = launch("4\n", how);
+        EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 2)
+            << "status " << finished.status;
+        EXPECT_EQ(finished.out, "");
+        EXPECT_EQ(finished.err, c.error + usage);
+    }
+}
+
+// What cannot be shown is reported once on the error stream, with status 1, and the program
+// stops there instead of going on unseen.
+TEST_F(Demo, OutputThatCannotBeWritten) {
+    const std::string failed = "tallomer: could not write to standard output\n";
+    if (fs::exists("/dev/full")) {
+        struct Case {
+            std::vector<std::string> args;
+            const char* input;
+        };
+        const Case cases[] = {
+            {{}, "4\n"}, {{}, ""}, {{}, "1\n2\n5\n4\n"}, {{"--help"}, ""}, {{"--version"}, ""}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.input) + (c.args.empty() ? "" : c.args[0]));
+            Launch how;
+            how.args = c.args;
+            how.out = "/dev/full";
+            const Finished finished = launch(c.input, how);
+            EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 1)
+                << "status " << finished.status;
+            EXPECT_EQ(finished.err, failed);
+            EXPECT_FALSE(fs::exists(work() / "powers.dat"));
+        }
+    }
+
+    // Output that stops arriving in mid-dialogue: the menu fits in the file, the next screen not.
+    Launch how;
+    how.file_limit = menu.size() + 10;
+    const Finished finished = launch("2\n12\n-5\n2\n1\n1\n4\n", how);
+    EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 1)
+        << "status " << finished.status;
+    EXPECT_EQ(finished.err, failed);
+    EXPECT_EQ(finished.out, (menu + arith_screen).substr(0, how.file_limit));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // The program on a pseudo-terminal, typed at as a person would: every prompt must be on the
-// screen before the program waits for its answer, and Ctrl-D at the menu must end it.
+// screen before the program waits for its answer, Ctrl-D at the menu must end it, and a long
+// table must show its progress and stop at Ctrl-C.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -34,7 +36,8 @@ protected:
         pid_ = forkpty(&master_, nullptr, nullptr, nullptr);
         ASSERT_GE(pid_, 0) << "no pseudo-terminal";
         if (pid_ == 0) {
-            if (chdir(dir_.c_str()) != 0) _exit(127);
+            // Ctrl-C is to reach the program even where the tests run with SIGINT ignored.
+            if (chdir(dir_.c_str()) != 0 || signal(SIGINT, SIG_DFL) == SIG_ERR) _exit(127);
             execl(TALLOMER_PATH, TALLOMER_PATH, static_cast<char*>(nullptr));
             _exit(127);
         }
@@ -66,6 +69,24 @@ protected:
         }
     }
 
+    // Waits until what the screen shows after the expected text satisfies `done`, which is given
+    // that part of the screen; returns it, and from then on it counts as expected.
+    template <typename Done>
+    std::string wait_for(Done done, std::chrono::seconds limit) {
+        const auto deadline = Clock::now() + limit;
+        while (!done(screen_.substr(expected_.size()))) {
+            read_screen(50);
+            if (Clock::now() > deadline) {
+                ADD_FAILURE() << "waited in vain; the screen shows ["
+                              << screen_.substr(expected_.size()) << "]";
+                break;
+            }
+        }
+        std::string shown = screen_.substr(expected_.size());
+        expected_ = screen_;
+        return shown;
+    }
+
     // Types `keys` as on a keyboard: Enter is a carriage return, which the terminal turns into a
     // newline for the program.
     void type(const std::string& keys) const {
@@ -86,6 +107,9 @@ protected:
         exited_ = true;
         return status;
     }
+
+    // The path of a file in the program's directory.
+    fs::path in_dir(const std::string& name) const { return dir_ / name; }
 
     std::string file(const std::string& name) const {
         std::ifstream in(dir_ / name, std::ios::binary);
@@ -154,6 +178,106 @@ TEST_F(Terminal, EndOfInputAtANumberPrompt) {
     expect_shown("Enter value of b: a+b=0\na-b=0\nb-a=0\na*b=0\n\n" + menu);
     const int status = wait_for_exit();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+// Tables that end within a second show nothing but the usual dialogue.
+TEST_F(Terminal, ShortTablesShowNoProgress) {
+    struct Case {
+        const char* x;
+        const char* y;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"2", "5", ""},
+        {"2", "2147483647", "The table stops at 2^421: the next power has more than 127 digits.\n"},
+        {"-1", "20000", ""},
+    };
+    expect_shown(menu);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + "^" + c.y);
+        type("1\r");
+        expect_shown("1\n\nPower Calculator\nCalculate x^y with complete accuracy!\n\nEnter x: ");
+        type(std::string(c.x) + "\r");
+        expect_shown(std::string(c.x) + "\nEnter y: ");
+        type(std::string(c.y) + "\r");
+        expect_shown(c.y + ("\n" + c.result) + "Powers were saved to file 'powers.dat'\n\n" + menu);
+    }
+}
+
+// The size of the table of x = 1 up to `last`: the header, then "j:\t1\n" for each j.
+std::uintmax_t ones_table_size(long long last) {
+    std::uintmax_t size = std::string("Powers of 1\n\n").size();
+    for (long long from = 1, digits = 1; from <= last; from *= 10, ++digits) {
+        const long long to = std::min(last, from * 10 - 1);
+        size += static_cast<std::uintmax_t>((to - from + 1) * (digits + 4));
+    }
+    return size;
+}
+
+// x = 1 up to y = 2147483647 would take an hour. After a second the progress line is redrawn in
+// place; Ctrl-C, before or after it shows, stops the table after a complete line, the line and
+// the echoed ^C are cleared, and the console names that line's power. Then the menu returns,
+// where Ctrl-C ends the program as before.
+TEST_F(Terminal, CtrlCStopsALongTable) {
+    // Each drawing starts with a carriage return, which the screen leaves out, and clears what
+    // is left of the line after it.
+    const std::string progress =
+        R"(powers\.dat: \d+ of 2147483647 lines \(\d+\.\d%\), \d+(\.\d)? [kMG]B; Ctrl-C to stop\x1b\[K)";
+    const std::regex drawn(progress);
+    const std::regex stopped("2147483647\n(?:" + progress +
+                             R"()*\x1b\[KThe table stops at 1\^(\d+): it was interrupted\.\n)");
+    const std::string after = "Powers were saved to file 'powers.dat'\n\n" + menu;
+
+    expect_shown(menu);
+    for (const bool progress_first : {false, true}) {
+        SCOPED_TRACE(progress_first ? "Ctrl-C after the progress shows" : "Ctrl-C at once");
+        type("1\r");
+        expect_shown("1\n\nPower Calculator\nCalculate x^y with complete accuracy!\n\nEnter x: ");
+        type("1\r");
+        expect_shown("1\nEnter y: ");
+        fs::remove(in_dir("powers.dat"));
+        type("2147483647\r");
+        std::string shown;
+        if (progress_first) {
+            shown = wait_for([&](const std::string& s) { return std::regex_search(s, drawn); },
+                             std::chrono::seconds(5));
+        } else {
+            shown = wait_for(  // until the file holds a power line: the table is being written
+                [&](const std::string&) {
+                    std::error_code error;
+                    return fs::file_size(in_dir("powers.dat"), error) > 20 && !error;
+                },
+                std::chrono::seconds(5));
+        }
+
+        type("\x03");  // Ctrl-C: the terminal sends SIGINT and echoes ^C
+        shown += wait_for(
+            [&](const std::string& s) {
+                return s.size() >= after.size() &&
+                       s.compare(s.size() - after.size(), after.size(), after) == 0;
+            },
+            std::chrono::seconds(5));
+        shown.erase(shown.size() - std::min(shown.size(), after.size()));
+        // The echo comes from the terminal, in the program's output where the terminal puts it.
+        std::size_t at = 0;
+        while ((at = shown.find("^C", at)) != std::string::npos) shown.erase(at, 2);
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(shown, match, stopped))
+            << "the screen shows [" << shown << "]";
+        const long long last = std::stoll(match[2].str());
+        ASSERT_GT(last, 0);
+
+        const std::string last_line = std::to_string(last) + ":\t1\n";
+        const std::string table = file("powers.dat");
+        EXPECT_EQ(table.substr(0, 16), "Powers of 1\n\n1:\t");
+        EXPECT_EQ(table.substr(table.size() - std::min(table.size(), last_line.size() + 1)),
+                  "\n" + last_line);
+        EXPECT_EQ(table.size(), ones_table_size(last)) << "lines missing or incomplete";
+    }
+
+    type("\x03");
+    const int status = wait_for_exit();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << "status " << status;
 }
 
 TEST_F(Terminal, QuitFromTheMenu) {
