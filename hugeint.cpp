@@ -330,6 +330,8 @@ std::uint64_t leading_value(const signed char* cells, int from, int to) {
 // times table written beside a long division by hand.
 class Multiples {
 public:
+    // The table is left unset: each row is written when first asked for, before it is read.
+    // cppcheck-suppress uninitMemberVar
     Multiples(const signed char* divisor, int m) : divisor_(divisor), m_(m) {}
 
     // k times the divisor, k from 1 to 9, as m + 1 cells least significant first.

@@ -237,8 +237,9 @@ struct numeric_limits<HugeInt> {
     static constexpr bool is_integer = true;
     static constexpr bool is_exact = true;
     static constexpr bool has_infinity = false;
-    static constexpr bool has_quiet_NaN = false;
-    static constexpr bool has_signaling_NaN = false;
+    // The standard's names, NaN capitalised.
+    static constexpr bool has_quiet_NaN = false;      // NOLINT(readability-identifier-naming)
+    static constexpr bool has_signaling_NaN = false;  // NOLINT(readability-identifier-naming)
     static constexpr float_denorm_style has_denorm = denorm_absent;
     static constexpr bool has_denorm_loss = false;
     static constexpr float_round_style round_style = round_toward_zero;

@@ -185,7 +185,6 @@ TEST(FromString, AcceptsASignAndDigitsOnly) {
 }
 
 TEST(FromString, RefusesEverythingElse) {
-    using namespace std::string_literals;
     const std::vector<std::string> not_numbers = {"",
                                                   "-",
                                                   "+5",
@@ -205,19 +204,18 @@ TEST(FromString, RefusesEverythingElse) {
                                                   "1 000",
                                                   "- 5",
                                                   "٣",
-                                                  "5"s + '\0',
-                                                  "\0"
-                                                  "5"s,
+                                                  std::string("5\0", 2),
+                                                  std::string("\0005", 2),
                                                   digits('9', 128) + "x",
                                                   "x" + digits('9', 128)};
     for (const std::string& text : not_numbers) {
         SCOPED_TRACE("\"" + text + "\"");
-        EXPECT_THROW(HugeInt{text}, std::invalid_argument);
+        EXPECT_THROW(static_cast<void>(HugeInt(text)), std::invalid_argument);
     }
     for (const std::string& text : {digits('1', 128), "-" + digits('9', 128),
                                     "1" + digits('0', 127), "-00" + digits('5', 200)}) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(HugeInt{text}, std::overflow_error);
+        EXPECT_THROW(static_cast<void>(HugeInt(text)), std::overflow_error);
     }
 }
 
@@ -280,13 +278,27 @@ TEST(Hash, KeysOfAnUnorderedMap) {
 
 TEST(Limits, Members) {
     using L = std::numeric_limits<HugeInt>;
-    static_assert(L::is_specialized && L::is_signed && L::is_integer && L::is_exact);
-    static_assert(L::is_bounded && !L::is_modulo && !L::is_iec559 && !L::traps);
-    static_assert(L::radix == 10 && L::digits == 127 && L::digits10 == 127);
-    static_assert(L::max_digits10 == 0 && L::round_style == std::round_toward_zero);
-    static_assert(!L::has_infinity && !L::has_quiet_NaN && !L::has_signaling_NaN);
-    static_assert(L::has_denorm == std::denorm_absent && !L::has_denorm_loss);
-    static_assert(L::min_exponent == 0 && L::max_exponent10 == 0 && !L::tinyness_before);
+    static_assert(L::is_specialized);
+    static_assert(L::is_signed);
+    static_assert(L::is_integer);
+    static_assert(L::is_exact);
+    static_assert(L::is_bounded);
+    static_assert(!L::is_modulo);
+    static_assert(!L::is_iec559);
+    static_assert(!L::traps);
+    static_assert(L::radix == 10);
+    static_assert(L::digits == 127);
+    static_assert(L::digits10 == 127);
+    static_assert(L::max_digits10 == 0);
+    static_assert(L::round_style == std::round_toward_zero);
+    static_assert(!L::has_infinity);
+    static_assert(!L::has_quiet_NaN);
+    static_assert(!L::has_signaling_NaN);
+    static_assert(L::has_denorm == std::denorm_absent);
+    static_assert(!L::has_denorm_loss);
+    static_assert(L::min_exponent == 0);
+    static_assert(L::max_exponent10 == 0);
+    static_assert(!L::tinyness_before);
 
     EXPECT_EQ(str(L::max()), digits('9', 127));
     EXPECT_EQ(str(L::min()), "-" + digits('9', 127));

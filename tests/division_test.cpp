@@ -141,8 +141,10 @@ TEST(Division, OperandsAreTheirOwnDivisor) {
         SCOPED_TRACE(text);
         HugeInt v(text);
         HugeInt w(text);
-        v /= v;
-        w %= w;
+        const HugeInt& v_itself = v;  // through a reference, as aliasing happens in real code
+        const HugeInt& w_itself = w;
+        v /= v_itself;
+        w %= w_itself;
         EXPECT_EQ(str(v), "1");
         EXPECT_EQ(str(w), "0");
     }

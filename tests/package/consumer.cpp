@@ -1,4 +1,5 @@
-// Uses the installed library: 2^100 through the public header, and an overflow past 127 digits.
+// Uses the installed library: 2^100 through the public header, an overflow past 127 digits, and
+// division, remainder and to_string.
 #include <hugeint.h>
 
 #include <iostream>
@@ -19,6 +20,13 @@ int main() {
         std::cerr << "no overflow error\n";
         return 1;
     } catch (const std::overflow_error&) {
+    }
+    const HugeInt exact = pow(HugeInt(2), 100U);
+    const HugeIntDiv parts = div(exact, HugeInt(1000000007));
+    if (to_string(exact / HugeInt(3)) != "422550200076076467165567735125" ||
+        to_string(exact % 1000) != "376" || !(parts.quot * 1000000007 + parts.rem == exact)) {
+        std::cerr << "division came out wrong: " << to_string(exact / HugeInt(3)) << "\n";
+        return 1;
     }
     std::cout << "2^100 = " << text.str() << "\n";
     return 0;
