@@ -551,7 +551,7 @@ HugeInt pow(const HugeInt& base, unsigned long long exponent) {
     return result;
 }
 
-HugeInt gcd(const HugeInt& a, const HugeInt& b) {
+HugeInt gcd(const HugeInt& a, const HugeInt& b) noexcept {
     // Euclid: gcd(x, y) = gcd(y, x % y), until the remainder is zero.
     HugeInt x = abs(a);
     HugeInt y = abs(b);

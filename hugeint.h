@@ -88,7 +88,7 @@ public:
     // Division, truncated toward zero as for built-in integers: (a / b) * b + a % b == a, the
     // remainder has the sign of the dividend and is smaller in magnitude than the divisor. A zero
     // divisor throws std::domain_error; nothing else can fail. The quotient's sign flag is the
-    // exclusive or of the two flags, the remainder's that of *this, a zero result's included.
+    // exclusive or of the two flags and the remainder's that of *this, for a zero result too.
     //
     // Quotient, by long division (short division for a divisor of up to 18 digits).
     [[nodiscard]] HugeInt operator/(const HugeInt& hi) const;
@@ -215,14 +215,14 @@ template <typename Int,
 }
 
 // The greatest common divisor of |a| and |b|, by Euclid's method; never negative, gcd(0, 0) is 0.
-[[nodiscard]] HugeInt gcd(const HugeInt& a, const HugeInt& b);
+[[nodiscard]] HugeInt gcd(const HugeInt& a, const HugeInt& b) noexcept;
 
 // ---------------------------------------------------------------------------------------------
 // The standard library's hooks
 
-// A hash of the value alone: equal values hash alike, every zero whatever its sign flag.
 namespace std {
 
+// A hash of the value alone: equal values hash alike, every zero whatever its sign flag.
 template <>
 struct hash<HugeInt> {
     [[nodiscard]] size_t operator()(const HugeInt& hi) const noexcept;
@@ -265,8 +265,10 @@ struct numeric_limits<HugeInt> {
     [[nodiscard]] static HugeInt epsilon() noexcept { return HugeInt(); }
     [[nodiscard]] static HugeInt round_error() noexcept { return HugeInt(); }
     [[nodiscard]] static HugeInt infinity() noexcept { return HugeInt(); }
-    [[nodiscard]] static HugeInt quiet_NaN() noexcept { return HugeInt(); }      // NOLINT
-    [[nodiscard]] static HugeInt signaling_NaN() noexcept { return HugeInt(); }  // NOLINT
+    // NOLINTNEXTLINE(readability-identifier-naming)
+    [[nodiscard]] static HugeInt quiet_NaN() noexcept { return HugeInt(); }
+    // NOLINTNEXTLINE(readability-identifier-naming)
+    [[nodiscard]] static HugeInt signaling_NaN() noexcept { return HugeInt(); }
     [[nodiscard]] static HugeInt denorm_min() noexcept { return HugeInt(); }
 };
 
