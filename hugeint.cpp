@@ -552,7 +552,8 @@ HugeInt pow(const HugeInt& base, unsigned long long exponent) {
 }
 
 HugeInt gcd(const HugeInt& a, const HugeInt& b) noexcept {
-    // Euclid: gcd(x, y) = gcd(y, x % y), until the remainder is zero.
+    // Euclid: gcd(x, y) = gcd(y, x % y), until the remainder is zero. Nothing here can throw: every
+    // divisor is non-zero and no remainder outgrows its dividend.
     HugeInt x = abs(a);
     HugeInt y = abs(b);
     while (y.length() != 0) {
