@@ -429,8 +429,9 @@ void HugeInt::divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const {
         }
         q_count = n;
         if (rem != nullptr) {
-            for (; left != 0; left /= 10)
+            for (; left != 0; left /= 10) {
                 rem->digit[r_count++] = static_cast<signed char>(left % 10);
+            }
         }
     } else {
         signed char work[max_digits + 1];

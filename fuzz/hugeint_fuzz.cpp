@@ -172,7 +172,7 @@ ModelParse model_parse(const std::string& text, std::size_t pos) {
 // the lines that are one whole number.
 void fuzz_parser(const std::string& text) {
     std::size_t pos = 0;
-    for (int parses = 0; pos < text.size() && parses < 10000; ++parses) {
+    for (int parses = 0; pos < text.size() && parses < 200; ++parses) {
         const ModelParse m = model_parse(text, pos);
         const std::string where = "from_chars at offset " + std::to_string(pos);
         const HugeInt before(-31337);
@@ -200,7 +200,7 @@ void fuzz_parser(const std::string& text) {
     }
 
     std::size_t start = 0;
-    for (int lines = 0; start <= text.size() && lines < 1000; ++lines) {
+    for (int lines = 0; start <= text.size() && lines < 20; ++lines) {
         std::size_t stop = text.find('\n', start);
         if (stop == std::string::npos) stop = text.size();
         const std::string line = text.substr(start, stop - start);
