@@ -552,9 +552,9 @@ HugeInt pow(const HugeInt& base, unsigned long long exponent) {
     return result;
 }
 
-HugeInt gcd(const HugeInt& a, const HugeInt& b) noexcept {
-    // Euclid: gcd(x, y) = gcd(y, x % y), until the remainder is zero. Nothing here can throw: every
-    // divisor is non-zero and no remainder outgrows its dividend.
+HugeInt gcd(const HugeInt& a, const HugeInt& b) {
+    // Euclid: gcd(x, y) = gcd(y, x % y), until the remainder is zero. Nothing here throws, since
+    // every divisor is non-zero, but `%` can throw in general, so gcd is not marked noexcept.
     HugeInt x = abs(a);
     HugeInt y = abs(b);
     while (y.length() != 0) {

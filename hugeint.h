@@ -215,7 +215,8 @@ template <typename Int,
 }
 
 // The greatest common divisor of |a| and |b|, by Euclid's method; never negative, gcd(0, 0) is 0.
-[[nodiscard]] HugeInt gcd(const HugeInt& a, const HugeInt& b) noexcept;
+// Throws nothing.
+[[nodiscard]] HugeInt gcd(const HugeInt& a, const HugeInt& b);
 
 // ---------------------------------------------------------------------------------------------
 // The standard library's hooks
