@@ -212,6 +212,7 @@ TEST(FromString, RefusesEverythingElse) {
         SCOPED_TRACE("\"" + text + "\"");
         EXPECT_THROW(static_cast<void>(HugeInt(text)), std::invalid_argument);
     }
+    EXPECT_THROW(static_cast<void>(HugeInt(std::string_view())), std::invalid_argument);
     for (const std::string& text : {digits('1', 128), "-" + digits('9', 128),
                                     "1" + digits('0', 127), "-00" + digits('5', 200)}) {
         SCOPED_TRACE(text);
