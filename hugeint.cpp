@@ -5,6 +5,10 @@
 #include <ostream>
 #include <stdexcept>
 
+// For division, text conversions and the hash.
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 [[noreturn]] void throw_overflow() {
@@ -363,3 +367,336 @@ HugeInt& HugeInt::operator*=(const HugeInt& hi) {
     *this = *this * hi;
     return *this;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Division
+
+namespace {
+
+[[noreturn]] void throw_division_by_zero() { throw std::domain_error("HugeInt: division by zero"); }
+
+// Short division, as taught for a divisor that fits in a word: go down the dividend from its most
+// significant digit with the remainder carried in a word. Each step brings down the next digit
+// (remainder * 10 + digit), writes how many times the divisor goes into that as the quotient
+// digit (0 to 9, since the remainder was less than the divisor) and carries what is left.
+// Requires divisor < 10^18, so that 10 times it fits in 64 bits (2^64 > 1.8 * 10^19).
+std::uint64_t short_divide(const signed char* dividend, int count, std::uint64_t divisor,
+                           signed char* quotient) {
+    std::uint64_t remainder = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        const std::uint64_t current = remainder * 10 + static_cast<std::uint64_t>(dividend[i]);
+        quotient[i] = static_cast<signed char>(current / divisor);
+        remainder = current % divisor;
+    }
+    return remainder;
+}
+
+// The same for a divisor below 10^8, with "how many times" found by a multiplication, which is
+// quicker than a division: every value brought down is below 10^9 < 2^30, and for those
+// current / divisor is exactly (current * reciprocal) >> shift, where 2^(shift - 30) is the
+// least power of two not below the divisor and reciprocal = 2^shift / divisor + 1, rounded up
+// (the round-up method of Granlund and Montgomery: reciprocal * divisor exceeds 2^shift by at
+// most the divisor, too little to move any such quotient). The product stays below 2^62.
+std::uint32_t short_divide_small(const signed char* dividend, int count, std::uint32_t divisor,
+                                 signed char* quotient) {
+    int bits = 0;  // the least power of two not below the divisor
+    while ((std::uint32_t{1} << bits) < divisor) ++bits;
+    const int shift = 30 + bits;
+    const std::uint64_t reciprocal = (std::uint64_t{1} << shift) / divisor + 1;
+    std::uint32_t remainder = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        const std::uint32_t current = remainder * 10 + static_cast<std::uint32_t>(dividend[i]);
+        const auto times = static_cast<std::uint32_t>((current * reciprocal) >> shift);
+        quotient[i] = static_cast<signed char>(times);
+        remainder = current - times * divisor;
+    }
+    return remainder;
+}
+
+// The most digits a divisor may have for short division, and for its 32-bit form.
+constexpr int short_divisor_digits = 18;
+constexpr int short_divisor_digits32 = 8;
+
+// The number of leading digits of the divisor, and of the running remainder one more, from which
+// long division estimates a quotient digit; both leads fit in 32 bits.
+constexpr int lead_digits = 8;
+
+// The value of cells `from` down to `to` (from >= to), the first the most significant.
+std::uint64_t leading_value(const signed char* cells, int from, int to) {
+    std::uint64_t value = 0;
+    for (int i = from; i >= to; --i) value = value * 10 + static_cast<std::uint64_t>(cells[i]);
+    return value;
+}
+
+// The multiples 1 to 9 of a divisor of m digits, each m + 1 cells, made when first needed: the
+// times table written beside a long division by hand.
+class Multiples {
+public:
+    // The table is left unset: each row is written when first asked for, before it is read.
+    // cppcheck-suppress uninitMemberVar
+    Multiples(const signed char* divisor, int m) : divisor_(divisor), m_(m) {}
+
+    // k times the divisor, k from 1 to 9, as m + 1 cells least significant first.
+    const signed char* times(int k) {
+        signed char* cells = table_[k];
+        if (!made_[k]) {
+            int carry = 0;
+            for (int i = 0; i < m_; ++i) {
+                const int product = k * divisor_[i] + carry;  // at most 9 * 9 + 8
+                carry = product / 10;
+                cells[i] = static_cast<signed char>(product - 10 * carry);
+            }
+            cells[m_] = static_cast<signed char>(carry);
+            made_[k] = true;
+        }
+        return cells;
+    }
+
+private:
+    const signed char* divisor_;
+    int m_;
+    bool made_[10]{};
+    signed char table_[10][HugeInt::max_digits + 1];
+};
+
+// Long division as taught, for a divisor of m > short_divisor_digits digits and n >= m:
+// `work` holds the n digits of the dividend and a 0 cell above them; on return its m lowest cells
+// hold the remainder and `quotient` cells 0 .. n - m the quotient digits (the top one may be 0).
+//
+// The dividend is worked on in place, as on paper: at step j the running remainder is the m + 1
+// cells work[j .. j + m], which are the remainder left by the step above with dividend digit j
+// brought down beside it; so it is less than ten times the divisor and the quotient digit is 0
+// to 9. Subtracting that digit times the divisor leaves a remainder below the divisor, whose top
+// cell is therefore 0, and moving one cell down brings down the next digit.
+void long_divide(signed char* work, int n, const signed char* divisor, int m,
+                 signed char* quotient) {
+    // Each quotient digit is estimated as the lead of the remainder (its top 9 cells) over the
+    // lead of the divisor (its top 8 digits). That is never too small: the cells below a lead add
+    // less than one to it. And it is at most one too large: dropping the divisor's lower digits
+    // raises the quotient by less than 10 / (the divisor's lead), which is below 10^-6.
+    const auto divisor_lead =
+        static_cast<std::uint32_t>(leading_value(divisor, m - 1, m - lead_digits));
+    Multiples multiples(divisor, m);
+    for (int j = n - m; j >= 0; --j) {
+        signed char* rem = work + j;
+        const auto rem_lead = static_cast<std::uint32_t>(leading_value(rem, m, m - lead_digits));
+        int q = static_cast<int>(std::min<std::uint32_t>(9, rem_lead / divisor_lead));
+        if (q != 0) {
+            // Subtract q times the divisor, column by column with a borrow, as in subtract().
+            const signed char* product = multiples.times(q);
+            int borrow = 0;
+            for (int i = 0; i <= m; ++i) {
+                const int column = rem[i] - product[i] - borrow;
+                borrow = column < 0 ? 1 : 0;
+                rem[i] = static_cast<signed char>(column + 10 * borrow);
+            }
+            // A borrow out of the top: the estimate was one too large, and the cells hold the
+            // remainder minus the divisor (plus 10^(m + 1)). Add the divisor back and take one
+            // less; the carry out of the top cancels the borrow.
+            if (borrow != 0) {
+                --q;
+                int carry = 0;
+                for (int i = 0; i <= m; ++i) {
+                    const int column = rem[i] + (i < m ? divisor[i] : 0) + carry;
+                    carry = column >= 10 ? 1 : 0;
+                    rem[i] = static_cast<signed char>(column - 10 * carry);
+                }
+            }
+        }
+        quotient[j] = static_cast<signed char>(q);
+    }
+}
+
+}  // namespace
+
+void HugeInt::divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const {
+    if (hi.ndigits == 0) throw_division_by_zero();
+    const int n = ndigits;
+    const int m = hi.ndigits;
+    // The quotient digits go straight into *quot, or into scratch cells when it is not wanted.
+    signed char scratch[max_digits];
+    signed char* const q = quot != nullptr ? quot->digit : scratch;
+    int q_count = 0;
+    int r_count = 0;
+    if (n < m) {  // |*this| < |hi|: the quotient is 0 and the dividend is the remainder
+        if (rem != nullptr) std::copy(digit, digit + n, rem->digit);
+        r_count = n;
+    } else if (m <= short_divisor_digits) {
+        const std::uint64_t divisor = leading_value(hi.digit, m - 1, 0);
+        std::uint64_t left = 0;
+        if (m <= short_divisor_digits32) {
+            left = short_divide_small(digit, n, static_cast<std::uint32_t>(divisor), q);
+        } else {
+            left = short_divide(digit, n, divisor, q);
+        }
+        q_count = n;
+        if (rem != nullptr) {
+            for (; left != 0; left /= 10) {
+                rem->digit[r_count++] = static_cast<signed char>(left % 10);
+            }
+        }
+    } else {
+        signed char work[max_digits + 1];
+        std::copy(digit, digit + n, work);
+        work[n] = 0;
+        long_divide(work, n, hi.digit, m, q);
+        q_count = n - m + 1;
+        if (rem != nullptr) std::copy(work, work + m, rem->digit);
+        r_count = m;
+    }
+    if (quot != nullptr) {
+        quot->ndigits = q_count;
+        quot->trim();
+        quot->sign = sign ^ hi.sign;
+    }
+    if (rem != nullptr) {
+        rem->ndigits = r_count;
+        rem->trim();
+        rem->sign = sign;
+    }
+}
+
+HugeInt HugeInt::operator/(const HugeInt& hi) const {
+    HugeInt quot;
+    divide(hi, &quot, nullptr);
+    return quot;
+}
+
+HugeInt HugeInt::operator%(const HugeInt& hi) const {
+    HugeInt rem;
+    divide(hi, nullptr, &rem);
+    return rem;
+}
+
+HugeInt& HugeInt::operator/=(const HugeInt& hi) {
+    *this = *this / hi;  // a zero divisor throws before *this is assigned
+    return *this;
+}
+
+HugeInt& HugeInt::operator%=(const HugeInt& hi) {
+    *this = *this % hi;
+    return *this;
+}
+
+HugeIntDiv div(const HugeInt& a, const HugeInt& b) {
+    HugeIntDiv result;
+    a.divide(b, &result.quot, &result.rem);
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text conversions
+
+std::from_chars_result from_chars(const char* first, const char* last, HugeInt& value) noexcept {
+    const char* p = first;
+    const bool negative = p != last && *p == '-';
+    if (negative) ++p;
+    const char* const digits = p;
+    while (p != last && *p == '0') ++p;  // leading zeros do not count
+    const char* const significant = p;
+    while (p != last && is_digit(*p)) ++p;
+    if (p == digits) return {first, std::errc::invalid_argument};
+    if (p - significant > HugeInt::max_digits) return {p, std::errc::result_out_of_range};
+
+    const auto count = static_cast<int>(p - significant);
+    for (int i = 0; i < count; ++i) {
+        value.digit[i] = static_cast<signed char>(significant[count - 1 - i] - '0');
+    }
+    value.ndigits = count;
+    value.sign = negative;
+    return {p, std::errc()};
+}
+
+std::to_chars_result to_chars(char* first, char* last, const HugeInt& value) noexcept {
+    const int count = value.ndigits;
+    const bool minus = count != 0 && value.sign != 0;
+    if (last - first < (minus ? 1 : 0) + std::max(count, 1)) {
+        return {last, std::errc::value_too_large};
+    }
+    char* p = first;
+    if (minus) *p++ = '-';
+    if (count == 0) *p++ = '0';
+    for (int i = count - 1; i >= 0; --i) *p++ = static_cast<char>('0' + value.digit[i]);
+    return {p, std::errc()};
+}
+
+std::string to_string(const HugeInt& hi) {
+    char text[1 + HugeInt::max_digits];  // sign and digits
+    const std::to_chars_result end = to_chars(text, text + sizeof text, hi);
+    return std::string(text, end.ptr);
+}
+
+HugeInt::HugeInt(std::string_view text) : ndigits(0), sign(0) {
+    const char* const last = text.data() + text.size();
+    const std::from_chars_result end = from_chars(text.data(), last, *this);
+    // Text that is no number is refused as such, even when it also has too many digits.
+    if (end.ptr != last || end.ec == std::errc::invalid_argument) {
+        throw std::invalid_argument("HugeInt: not a decimal integer");
+    }
+    if (end.ec == std::errc::result_out_of_range) throw_overflow();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Powers and greatest common divisors
+
+HugeInt pow(const HugeInt& base, unsigned long long exponent) {
+    // Repeated squaring, from the lowest bit of the exponent up: `square` runs through base^1,
+    // base^2, base^4, ..., and each one whose bit is set is multiplied into the result. A square
+    // is taken only while a higher bit remains, so it is at most the result in magnitude, and
+    // every partial result divides the final one: nothing overflows unless the result does.
+    HugeInt result(1);
+    HugeInt square(base);
+    while (exponent != 0) {
+        if ((exponent & 1U) != 0) result *= square;
+        exponent >>= 1U;
+        if (exponent != 0) square *= square;
+    }
+    return result;
+}
+
+HugeInt gcd(const HugeInt& a, const HugeInt& b) {
+    // Euclid: gcd(x, y) = gcd(y, x % y), until the remainder is zero. Nothing here throws, since
+    // every divisor is non-zero, but `%` can throw in general, so gcd is not marked noexcept.
+    HugeInt x = abs(a);
+    HugeInt y = abs(b);
+    while (y.length() != 0) {
+        const HugeInt r = x % y;
+        x = y;
+        y = r;
+    }
+    return x;  // every value here has the flag clear: abs, and remainders of them
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hash and limits
+
+std::size_t std::hash<HugeInt>::operator()(const HugeInt& hi) const noexcept {
+    // The digits eight cells to a word, then the rest one by one, each mixed in by an odd
+    // multiplier; the sign only for a value that is not zero. Cells past the digits are not read.
+    constexpr std::uint64_t multiplier = 0x100000001b3;  // the 64-bit FNV prime
+    std::uint64_t h = 0xcbf29ce484222325U ^ static_cast<std::uint64_t>(hi.ndigits);
+    int i = 0;
+    for (; i + 8 <= hi.ndigits; i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, hi.digit + i, sizeof word);
+        h = (h ^ word) * multiplier;
+    }
+    for (; i < hi.ndigits; ++i) h = (h ^ static_cast<std::uint64_t>(hi.digit[i])) * multiplier;
+    if (hi.ndigits != 0 && hi.sign != 0) h = ~h;
+    // A final mix (that of splitmix64), so that every bit of the result depends on every digit.
+    h = (h ^ (h >> 30U)) * 0xbf58476d1ce4e5b9U;
+    h = (h ^ (h >> 27U)) * 0x94d049bb133111ebU;
+    return static_cast<std::size_t>(h ^ (h >> 31U));
+}
+
+HugeInt std::numeric_limits<HugeInt>::max() noexcept {
+    char nines[HugeInt::max_digits];
+    std::fill(std::begin(nines), std::end(nines), '9');
+    HugeInt value;
+    from_chars(std::begin(nines), std::end(nines), value);
+    return value;
+}
+
+HugeInt std::numeric_limits<HugeInt>::min() noexcept { return -max(); }
+
+HugeInt std::numeric_limits<HugeInt>::lowest() noexcept { return -max(); }

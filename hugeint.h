@@ -9,7 +9,9 @@
 // Capacity. Every value of at most 127 digits is exact. An operation whose result would need more
 // digits throws std::overflow_error and yields no value; `+=`, `-=`, `*=`, `++` and `--` then
 // leave their target unchanged. Reading a number of more than 127 significant digits sets failbit
-// on the stream and leaves the target unchanged.
+// on the stream and leaves the target unchanged. Division and remainder never outgrow the
+// dividend, so their one error is a zero divisor (std::domain_error; `/=` and `%=` leave their
+// target alone).
 //
 // Built-in integers. Every built-in integer type converts to HugeInt exactly and implicitly, so
 // one may stand on either side of every arithmetic and comparison operator (`2 * h`, `5 < h`).
@@ -25,9 +27,14 @@
 #ifndef HUGEINT_H
 #define HUGEINT_H
 
+#include <charconv>  // std::from_chars_result, std::to_chars_result
+#include <cstddef>
+#include <functional>  // std::hash
 #include <iosfwd>
 #include <limits>
 #include <stdexcept>  // std::overflow_error, thrown past 127 digits
+#include <string>
+#include <string_view>
 #include <type_traits>
 
 // The library's version, the same as the CMake project's.
@@ -48,6 +55,9 @@ using IfInteger = std::enable_if_t<is_integer<T>, int>;
 template <typename T>
 using IfFloating = std::enable_if_t<std::is_floating_point_v<T>, int>;
 }  // namespace hugeint_detail
+
+// The quotient and the remainder of one division, returned by div() below.
+struct HugeIntDiv;
 
 class HugeInt {
     // The width of the digit count `ndigits` and the number of digit cells.
@@ -85,6 +95,12 @@ public:
     HugeInt(const HugeInt& hi) noexcept = default;
     HugeInt& operator=(const HugeInt& hi) noexcept = default;
 
+    // The value of `text`: an optional '-' and one or more decimal digits, nothing else; leading
+    // zeros do not count ("0012" is 12). The sign flag follows the '-', as on reading a stream.
+    // Throws std::invalid_argument for any other text (empty, a sign alone, '+', blanks, other
+    // characters), std::overflow_error for more than 127 significant digits.
+    explicit HugeInt(std::string_view text);
+
     // Sum. Equal signs add the magnitudes and keep the sign of *this; unequal signs subtract the
     // smaller magnitude from the larger and keep the sign of the larger (of *this when equal).
     [[nodiscard]] HugeInt operator+(const HugeInt& hi) const;
@@ -112,6 +128,19 @@ public:
         return *this;
     }
     HugeInt& operator*=(const HugeInt& hi);
+
+    // Division, truncated toward zero as for built-in integers: (a / b) * b + a % b == a, the
+    // remainder has the sign of the dividend and is smaller in magnitude than the divisor. A zero
+    // divisor throws std::domain_error; nothing else can fail. The quotient's sign flag is the
+    // exclusive or of the two flags and the remainder's that of *this, for a zero result too.
+    //
+    // Quotient, by long division (short division for a divisor of up to 18 digits).
+    [[nodiscard]] HugeInt operator/(const HugeInt& hi) const;
+    // Remainder of the same division.
+    [[nodiscard]] HugeInt operator%(const HugeInt& hi) const;
+    // In-place division and remainder; a zero divisor leaves *this unchanged.
+    HugeInt& operator/=(const HugeInt& hi);
+    HugeInt& operator%=(const HugeInt& hi);
 
     // Increment and decrement by one; on overflow *this is left unchanged. The postfix forms
     // return the value from before.
@@ -200,6 +229,17 @@ private:
         }
     }
 
+    // Division: the quotient and the remainder of *this by hi, into whichever of `quot` and
+    // `rem` is not null; each must be a zero made for it, neither *this nor hi. Throws
+    // std::domain_error when hi is zero, before writing either.
+    void divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
+
+    friend HugeIntDiv div(const HugeInt& a, const HugeInt& b);
+    friend std::from_chars_result from_chars(const char* first, const char* last,
+                                             HugeInt& value) noexcept;
+    friend std::to_chars_result to_chars(char* first, char* last, const HugeInt& value) noexcept;
+    friend struct std::hash<HugeInt>;
+
     friend HugeInt abs(const HugeInt& hi) noexcept;
     friend std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
     friend std::istream& operator>>(std::istream& is, HugeInt& hi);
@@ -253,6 +293,14 @@ template <typename I, hugeint_detail::IfInteger<I> = 0>
 [[nodiscard]] HugeInt operator*(I a, const HugeInt& b) {
     return HugeInt(a) * b;
 }
+template <typename I, hugeint_detail::IfInteger<I> = 0>
+[[nodiscard]] HugeInt operator/(I a, const HugeInt& b) {
+    return HugeInt(a) / b;
+}
+template <typename I, hugeint_detail::IfInteger<I> = 0>
+[[nodiscard]] HugeInt operator%(I a, const HugeInt& b) {
+    return HugeInt(a) % b;
+}
 
 // a = a * HugeInt(b). On overflow `a` is left unchanged.
 template <typename I, hugeint_detail::IfInteger<I> = 0>
@@ -301,5 +349,106 @@ HugeInt::operator T() const {
     // -(magnitude - 1) - 1 stays in range even when magnitude is |min()|.
     return static_cast<T>(-static_cast<T>(magnitude - 1) - 1);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Division, text conversions, powers and greatest common divisors
+
+// The quotient and the remainder of one division, as std::div gives them.
+struct HugeIntDiv {
+    HugeInt quot;
+    HugeInt rem;
+};
+
+// a / b and a % b from one long division. Throws std::domain_error when b is zero.
+[[nodiscard]] HugeIntDiv div(const HugeInt& a, const HugeInt& b);
+
+// The same text as `<<` writes under default formatting: "-" before a negative value, "0" for zero.
+[[nodiscard]] std::string to_string(const HugeInt& hi);
+
+// As std::from_chars for a signed integer: an optional '-', then digits, read up to the first
+// non-digit; `ptr` is past the digits. No '+', blanks or base prefix are taken. No digits:
+// errc::invalid_argument, ptr == first; more than 127 significant digits:
+// errc::result_out_of_range. On every error `value` is left unchanged.
+std::from_chars_result from_chars(const char* first, const char* last, HugeInt& value) noexcept;
+
+// As std::to_chars: writes the text of to_string(value) from `first` on, with `ptr` past it; when
+// it does not fit in [first, last), errc::value_too_large with ptr == last.
+std::to_chars_result to_chars(char* first, char* last, const HugeInt& value) noexcept;
+
+// base^exponent by repeated squaring; pow(x, 0) is 1 for every x, zero included. Throws
+// std::overflow_error exactly when the result has more than 127 digits, never because of a square
+// the result does not need.
+[[nodiscard]] HugeInt pow(const HugeInt& base, unsigned long long exponent);
+
+// pow() for any other built-in integer exponent, so that pow(h, 3) compiles; a negative exponent
+// throws std::domain_error (the result would not be an integer) rather than wrap to a huge one.
+template <typename Int, hugeint_detail::IfInteger<Int> = 0>
+[[nodiscard]] HugeInt pow(const HugeInt& base, Int exponent) {
+    if constexpr (std::is_signed_v<Int>) {
+        if (exponent < 0) throw std::domain_error("HugeInt: pow with a negative exponent");
+    }
+    return pow(base, static_cast<unsigned long long>(exponent));
+}
+
+// The greatest common divisor of |a| and |b|, by Euclid's method; never negative, gcd(0, 0) is 0.
+// Throws nothing.
+[[nodiscard]] HugeInt gcd(const HugeInt& a, const HugeInt& b);
+
+// ---------------------------------------------------------------------------------------------
+// The standard library's hooks
+
+namespace std {
+
+// A hash of the value alone: equal values hash alike, every zero whatever its sign flag.
+template <>
+struct hash<HugeInt> {
+    [[nodiscard]] size_t operator()(const HugeInt& hi) const noexcept;
+};
+
+// HugeInt's limits: a signed, exact, bounded decimal integer of up to 127 digits, symmetric
+// about zero. Overflow and a zero divisor are reported by exceptions, so nothing traps or wraps.
+template <>
+struct numeric_limits<HugeInt> {
+    static constexpr bool is_specialized = true;
+    static constexpr bool is_signed = true;
+    static constexpr bool is_integer = true;
+    static constexpr bool is_exact = true;
+    static constexpr bool has_infinity = false;
+    // The standard's names, NaN capitalised.
+    static constexpr bool has_quiet_NaN = false;      // NOLINT(readability-identifier-naming)
+    static constexpr bool has_signaling_NaN = false;  // NOLINT(readability-identifier-naming)
+    static constexpr float_denorm_style has_denorm = denorm_absent;
+    static constexpr bool has_denorm_loss = false;
+    static constexpr float_round_style round_style = round_toward_zero;
+    static constexpr bool is_iec559 = false;
+    static constexpr bool is_bounded = true;
+    static constexpr bool is_modulo = false;
+    static constexpr int digits = HugeInt::max_digits;
+    static constexpr int digits10 = HugeInt::max_digits;
+    static constexpr int max_digits10 = 0;
+    static constexpr int radix = 10;
+    static constexpr int min_exponent = 0;
+    static constexpr int min_exponent10 = 0;
+    static constexpr int max_exponent = 0;
+    static constexpr int max_exponent10 = 0;
+    static constexpr bool traps = false;
+    static constexpr bool tinyness_before = false;
+
+    // 10^127 - 1, and its negation for min() and lowest().
+    [[nodiscard]] static HugeInt max() noexcept;
+    [[nodiscard]] static HugeInt min() noexcept;
+    [[nodiscard]] static HugeInt lowest() noexcept;
+    // Zero, as for int: these have a meaning for floating-point types only.
+    [[nodiscard]] static HugeInt epsilon() noexcept { return HugeInt(); }
+    [[nodiscard]] static HugeInt round_error() noexcept { return HugeInt(); }
+    [[nodiscard]] static HugeInt infinity() noexcept { return HugeInt(); }
+    // NOLINTNEXTLINE(readability-identifier-naming)
+    [[nodiscard]] static HugeInt quiet_NaN() noexcept { return HugeInt(); }
+    // NOLINTNEXTLINE(readability-identifier-naming)
+    [[nodiscard]] static HugeInt signaling_NaN() noexcept { return HugeInt(); }
+    [[nodiscard]] static HugeInt denorm_min() noexcept { return HugeInt(); }
+};
+
+}  // namespace std
 
 #endif  // HUGEINT_H

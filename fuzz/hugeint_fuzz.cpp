@@ -3,12 +3,15 @@
 // for input. Any difference aborts with a description, which libFuzzer reports as a crash.
 //
 // The first byte chooses the work:
-//   0: the remaining bytes are stream text, read number by number with operator>>;
+//   0: the remaining bytes are text, read number by number with operator>>, and parsed by the
+//      strict conversions (from_chars along the text, the string constructor line by line);
 //   1: two values of chosen lengths and an int, put through every operation;
 //   2: HugeInt(int) for the int in the next four bytes.
 
 #include <gmpxx.h>
 
+#include <charconv>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +20,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 #include "hugeint.h"
 #include "hugeint_access.h"
@@ -126,6 +130,93 @@ void fuzz_reader(const std::string& text) {
         HugeInt v(5);
         is >> v;
         check(is.fail() && v == 0 && !I::sign_flag(v), "read after the end");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The strict conversions
+
+// What from_chars does to the text from `pos` on, by <charconv>'s rules for a signed integer.
+struct ModelParse {
+    std::errc ec = std::errc();
+    std::size_t end = 0;  // where ptr points
+    std::string text;     // the value's text, when ec is no error
+};
+
+ModelParse model_parse(const std::string& text, std::size_t pos) {
+    ModelParse m;
+    std::size_t p = pos;
+    const bool negative = p < text.size() && text[p] == '-';
+    if (negative) ++p;
+    const std::size_t digits_at = p;
+    while (p < text.size() && is_digit(static_cast<unsigned char>(text[p]))) ++p;
+    if (p == digits_at) {
+        m.ec = std::errc::invalid_argument;
+        m.end = pos;
+        return m;
+    }
+    m.end = p;
+    const std::string all = text.substr(digits_at, p - digits_at);
+    const std::size_t first = all.find_first_not_of('0');
+    const std::string significant = first == std::string::npos ? "" : all.substr(first);
+    if (significant.size() > HugeInt::max_digits) {
+        m.ec = std::errc::result_out_of_range;
+        return m;
+    }
+    m.text = significant.empty() ? "0" : (negative ? "-" : "") + significant;
+    return m;
+}
+
+// from_chars at successive places in `text`, each checked against the model; the value then
+// goes back through to_chars. Then the string constructor on each line, which must take exactly
+// the lines that are one whole number.
+void fuzz_parser(const std::string& text) {
+    std::size_t pos = 0;
+    for (int parses = 0; pos < text.size() && parses < 200; ++parses) {
+        const ModelParse m = model_parse(text, pos);
+        const std::string where = "from_chars at offset " + std::to_string(pos);
+        const HugeInt before(-31337);
+        HugeInt v = before;
+        const std::from_chars_result r =
+            from_chars(text.data() + pos, text.data() + text.size(), v);
+        check(r.ec == m.ec, "from_chars error", where);
+        check(r.ptr == text.data() + m.end, "from_chars ptr", where);
+        if (m.ec != std::errc()) {
+            check(I::cells(v) == I::cells(before) && I::sign_flag(v), "from_chars target", where);
+            pos = std::max(m.end, pos + 1);
+            continue;
+        }
+        check(I::is_normal(v) && str(v) == m.text, "from_chars value", where + ": not " + m.text);
+        check(I::sign_flag(v) == (text[pos] == '-'), "from_chars sign flag", where);
+        char out[1 + HugeInt::max_digits];
+        const std::to_chars_result w = to_chars(out, out + sizeof out, v);
+        check(w.ec == std::errc() && std::string(out, w.ptr) == m.text, "to_chars", where);
+        const auto short_by_one = static_cast<std::size_t>(w.ptr - out) - 1;
+        const std::to_chars_result tight = to_chars(out, out + short_by_one, v);
+        check(tight.ec == std::errc::value_too_large && tight.ptr == out + short_by_one,
+              "to_chars too short", where);
+        check(to_string(v) == m.text, "to_string", where);
+        pos = m.end;
+    }
+
+    std::size_t start = 0;
+    for (int lines = 0; start <= text.size() && lines < 20; ++lines) {
+        std::size_t stop = text.find('\n', start);
+        if (stop == std::string::npos) stop = text.size();
+        const std::string line = text.substr(start, stop - start);
+        const ModelParse m = model_parse(line, 0);
+        const bool whole = m.end == line.size() && m.ec != std::errc::invalid_argument;
+        const std::string where = "string constructor on \"" + line.substr(0, 40) + "\"";
+        try {
+            const HugeInt v(line);
+            check(whole && m.ec == std::errc() && str(v) == m.text, "string constructor", where);
+        } catch (const std::invalid_argument&) {
+            check(!whole, "string constructor refused a number", where);
+        } catch (const std::overflow_error&) {
+            check(whole && m.ec == std::errc::result_out_of_range, "string constructor overflow",
+                  where);
+        }
+        start = stop + 1;
     }
 }
 
@@ -259,6 +350,67 @@ void check_in_place(const char* what, const Operand& a, Assign assign, const mpz
 
 BOOL expected_truth(bool holds) { return holds ? -1 : 0; }
 
+// a / b, a % b, div(a, b), /= and %=: the quotient and remainder GMP gives by truncation; for a
+// zero divisor, std::domain_error from each and the target of /= and %= unchanged.
+void check_division(const Operand& a, const HugeInt& b, const mpz_class& exact_b,
+                    const std::string& operands) {
+    const bool fa = I::sign_flag(a.value);
+    if (exact_b == 0) {
+        const auto refused = [&](const char* what, auto compute) {
+            try {
+                compute();
+                fail(what, "no domain error for a zero divisor: " + operands);
+            } catch (const std::domain_error&) {
+            }
+        };
+        refused("/", [&] { return a.value / b; });
+        refused("%", [&] { return a.value % b; });
+        refused("div", [&] { return div(a.value, b).quot; });
+        HugeInt target = a.value;
+        refused("/=", [&] { return target /= b; });
+        refused("%=", [&] { return target %= b; });
+        check(I::cells(target) == I::cells(a.value) && I::sign_flag(target) == fa,
+              "target of a division by zero changed", operands);
+        return;
+    }
+    const bool fq = fa != I::sign_flag(b);
+    const mpz_class q = a.exact / exact_b;
+    const mpz_class r = a.exact % exact_b;
+    check_result(
+        "/", [&] { return a.value / b; }, q, fq, operands);
+    check_result(
+        "%", [&] { return a.value % b; }, r, fa, operands);
+    check_result(
+        "div quot", [&] { return div(a.value, b).quot; }, q, fq, operands);
+    check_result(
+        "div rem", [&] { return div(a.value, b).rem; }, r, fa, operands);
+    check_in_place(
+        "/=", a, [&](HugeInt& t) -> HugeInt& { return t /= b; }, q, fq, operands);
+    check_in_place(
+        "%=", a, [&](HugeInt& t) -> HugeInt& { return t %= b; }, r, fa, operands);
+}
+
+// pow(a, e) for an exponent from 0 to 254, or the largest exponent there is. A zero power has the
+// flag multiplication gives it: that of the base for an odd exponent, clear for an even one.
+void check_pow(const Operand& a, int choice, const std::string& operands) {
+    const unsigned long long e =
+        choice == 255 ? ULLONG_MAX : static_cast<unsigned long long>(choice);
+    const std::string what = operands + ", exponent " + std::to_string(e);
+    const bool zero_flag = I::sign_flag(a.value) && (e & 1U) != 0;
+    if (e == ULLONG_MAX && abs(a.exact) >= 2) {  // far past the capacity, and GMP's reach
+        try {
+            static_cast<void>(pow(a.value, e));
+            fail("pow", "no overflow error for " + what);
+        } catch (const std::overflow_error&) {
+        }
+        return;
+    }
+    mpz_class exact;
+    mpz_pow_ui(exact.get_mpz_t(), a.exact.get_mpz_t(), e == ULLONG_MAX ? 3 : e);  // odd, as e
+    check_result(
+        "pow", [&] { return pow(a.value, e); }, exact, zero_flag, what);
+}
+
 void fuzz_arithmetic(Bytes& in) {
     Operand a;
     Operand b;
@@ -290,6 +442,15 @@ void fuzz_arithmetic(Bytes& in) {
     check_in_place(
         "*= int", a, [&](HugeInt& t) -> HugeInt& { return t *= k; }, a.exact* mpz_class(k),
         fa != (k <= 0), ak);
+
+    // A zero quotient has the exclusive or of the flags, a zero remainder the dividend's.
+    check_division(a, b.value, b.exact, ab);
+    check_division(a, HugeInt(k), mpz_class(k), ak);
+    check_pow(a, in.next(), ab);
+    mpz_class g;
+    mpz_gcd(g.get_mpz_t(), a.exact.get_mpz_t(), b.exact.get_mpz_t());
+    check_result(
+        "gcd", [&] { return gcd(a.value, b.value); }, g, false, ab);
 
     // Comparisons answer -1 for true, except that > answers 1 when a non-negative left value
     // decides it.
@@ -323,6 +484,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (in.next() % 3) {
         case 0:
             fuzz_reader(in.rest());
+            fuzz_parser(in.rest());
             break;
         case 1:
             fuzz_arithmetic(in);

@@ -244,6 +244,12 @@ TEST(Operators, IntegerOnEitherSideOfArithmetic) {
     EXPECT_EQ(str(10000000000LL * h), "120000000000");
     EXPECT_EQ(str(h * ULLONG_MAX), "221360928884514619380");
     EXPECT_EQ(str(static_cast<short>(-3) * h), "-36");
+    EXPECT_EQ(str(100 / h), "8");
+    EXPECT_EQ(str(-100 % h), "-4");
+    EXPECT_EQ(str(h / 5LL), "2");
+    EXPECT_EQ(str(h % 5U), "2");
+    EXPECT_EQ(str(ULLONG_MAX / h), "1537228672809129301");
+    EXPECT_THROW(static_cast<void>(1 / HugeInt(0)), std::domain_error);
     EXPECT_EQ(str(+h), "12");
     EXPECT_EQ(str(+HugeInt(-12)), "-12");
 }

@@ -1,5 +1,6 @@
-// Uses HugeInt through its public header only: 2^100, an overflow past 127 digits, and the
-// operators with a built-in integer on either side, which C++20 also looks up swapped.
+// Uses HugeInt through its public header only: 2^100, an overflow past 127 digits, the operators
+// with a built-in integer on either side (which C++20 also looks up swapped), division, remainder
+// and to_string.
 #include <hugeint.h>
 
 #include <iostream>
@@ -53,6 +54,14 @@ int main() {
     std::string read;
     for (HugeInt h; numbers >> h;) read += text(h);
     check(read == "123", "read loop");
+
+    const HugeInt exact = pow(HugeInt(2), 100U);
+    const HugeIntDiv parts = div(exact, HugeInt(1000000007));
+    check(to_string(exact / 3) == "422550200076076467165567735125", "2^100 / 3");
+    check(to_string(exact % 1000) == "376", "2^100 % 1000");
+    check(parts.quot * 1000000007 + parts.rem == exact, "div");
+    check(to_string(1000 / HugeInt(7)) == "142" && to_string(-1000 % HugeInt(7)) == "-6",
+          "division with an integer first");
 
     if (failures != 0) return 1;
     std::cout << "2^100 and the operators work, in C++" << __cplusplus / 100 % 100 << "\n";
