@@ -3,7 +3,8 @@
 // A value is a row of decimal digits, one per cell and least significant first, with a separate
 // sign flag. It owns no heap storage: copying one copies a few hundred bytes and nothing else.
 // The arithmetic is done as it is done by hand: long addition with a carry, subtraction that
-// borrows from the cells above, and long multiplication by shifted partial products.
+// borrows from the column above, and long multiplication by shifted partial products, added up
+// column by column. Addition and subtraction take eight columns per machine word.
 //
 // Capacity. Every value of at most 127 digits is exact. An operation whose result would need more
 // digits throws std::overflow_error and yields no value; `+=`, `-=` and `*=` then leave their
@@ -34,8 +35,8 @@ public:
     // Not explicit: an int converts to HugeInt wherever one is expected, as between built-in types.
     // cppcheck-suppress noExplicitConstructor
     HugeInt(int i);
-    // A copy of `hi`: its sign flag and its meaningful cells.
-    HugeInt(const HugeInt& hi);
+    // A copy of `hi`, the whole object: the type is trivially copyable.
+    HugeInt(const HugeInt& hi) = default;
     // Zero, with the sign flag clear.
     HugeInt();
     // Copies the whole object.
@@ -48,10 +49,11 @@ public:
     HugeInt operator-() const;
     // Difference: *this + (-hi).
     HugeInt operator-(const HugeInt& hi) const;
-    // Product, by long multiplication; its sign flag is the exclusive or of the two flags.
+    // Product, by long multiplication; its sign flag is the exclusive or of the two flags. It
+    // throws exactly when the product has more than 127 digits (not for a zero factor).
     HugeInt operator*(const HugeInt& hi) const;
 
-    // Comparisons of the signed values. None throws.
+    // Comparisons of the signed values, each a single look at the digits. None throws.
     BOOL operator==(const HugeInt& hi) const;
     BOOL operator<(const HugeInt& hi) const;
     BOOL operator<=(const HugeInt& hi) const;
@@ -74,28 +76,41 @@ public:
 private:
     // Invariants, kept by every operation that produces a value:
     // - cells 0 .. ndigits - 1 hold the digits, 0 to 9, least significant first; the cells above
-    //   carry no meaning (they start as 0, so that copying the whole object reads no
-    //   indeterminate byte);
+    //   carry no meaning and may hold anything an operation left there, but every constructor
+    //   starts all 300 at 0, so that copying the whole object reads no indeterminate byte;
     // - normal form: ndigits is 0 for zero, and otherwise digit[ndigits - 1] is not 0;
     // - ndigits is at most max_digits, the most the 8-bit count holds;
     // - sign set means negative; the flag of a zero carries no meaning.
-    // Inside multiplication, partial products and the running total may have zero cells on top.
     // Named without the trailing underscore of other private members: these names are part of
     // the documented representation.
     signed char digit[300]{};  // NOLINT(readability-identifier-naming)
     int ndigits : 8;           // NOLINT(readability-identifier-naming)
     unsigned sign : 1;         // NOLINT(readability-identifier-naming)
 
+    // *this + hi for `hi` with the sign flag `hi_sign`: operator+ and operator- both.
+    HugeInt sum(const HugeInt& hi, unsigned hi_sign) const;
+    // |*this| + |hi|, sign flag clear; throws past 127 digits.
+    HugeInt add_magnitudes(const HugeInt& hi) const;
     // |*this| - |hi|, sign flag clear. Requires |*this| >= |hi|.
     HugeInt subtract(const HugeInt& hi) const;
-    // Borrows ten for cell `pos` from the cells above it. Requires a non-zero digit above `pos`.
-    void carry(int pos);
+    // -1, 0 or 1 as |*this| is less than, equal to or greater than |hi|.
+    int compare_magnitudes(const HugeInt& hi) const;
+    // -1, 0 or 1 as *this is less than, equal to or greater than hi, as signed values.
+    int compare(const HugeInt& hi) const;
+    // out = |*this| * d for a digit d of 1 to 9, digits and count; `out` may be *this. Throws past
+    // 127 digits.
+    void times_digit(int d, HugeInt& out) const;
+    // out = |*this| * m for m >= 1, digits and count; `out` may be *this. Throws past 127 digits.
+    void short_multiply(unsigned m, HugeInt& out) const;
+    // *this = *this * HugeInt(b), by short multiplication; unchanged on overflow.
+    void multiply_by(int b);
     // Drops zero cells from the top, restoring normal form; leaves the sign flag alone.
     void trim();
     // Appends `dig` as the new most significant cell; throws when the count would pass 127.
     void add_digit(int dig);
 
     friend HugeInt abs(const HugeInt& hi);
+    friend HugeInt& operator*=(HugeInt& a, int b);
     friend std::istream& operator>>(std::istream& is, HugeInt& hi);
     // White-box view of the representation for the library's own tests.
     friend struct HugeIntAccess;
@@ -124,9 +139,10 @@ std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
 // with; a number that ends at the end of input sets eofbit alone, as standard extraction does.
 std::istream& operator>>(std::istream& is, HugeInt& hi);
 
-// a = a * HugeInt(b). On overflow `a` is left unchanged.
+// a = a * HugeInt(b), by short multiplication: no HugeInt is made of b. On overflow `a` is left
+// unchanged.
 inline HugeInt& operator*=(HugeInt& a, int b) {
-    a = a * HugeInt(b);
+    a.multiply_by(b);
     return a;
 }
 
