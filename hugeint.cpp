@@ -246,34 +246,56 @@ std::istream& operator>>(std::istream& is, HugeInt& hi) {
 
 HugeInt HugeInt::add_magnitudes(const HugeInt& hi) const {
     // Long addition, eight columns per word with the carry passed from word to word, over one
-    // column more than the longer operand has, for the final carry. An operand's words above its
-    // digits are cut to zeros.
-    const int columns = std::max<int>(ndigits, hi.ndigits) + 1;
+    // column more than the longer operand has, for the final carry: first the words where both
+    // operands have eight digits, then those of the longer one with the shorter cut to its digits
+    // (zeros above them), then the last, where the longer one ends and the final carry lands.
+    const HugeInt& longer = ndigits >= hi.ndigits ? *this : hi;
+    const HugeInt& shorter = ndigits >= hi.ndigits ? hi : *this;
+    const int n = longer.ndigits;
+    const int m = shorter.ndigits;
     HugeInt result;
     unsigned carry = 0;
-    for (int k = 0; k < columns; k += word_cells) {
-        const Word a = first_cells(load(digit + k), ndigits - k);
-        const Word b = first_cells(load(hi.digit + k), hi.ndigits - k);
-        store(result.digit + k, add_columns(a, b, carry));
+    int k = 0;
+    for (; k + word_cells <= m; k += word_cells) {
+        store(result.digit + k,
+              add_columns(load(longer.digit + k), load(shorter.digit + k), carry));
     }
-    // No carry is left: the last word ends with the final carry column, which no digit reaches.
-    const int count = result.digit[columns - 1] == 0 ? columns - 1 : columns;
+    for (; k + word_cells <= n; k += word_cells) {
+        const Word b = first_cells(load(shorter.digit + k), m - k);
+        store(result.digit + k, add_columns(load(longer.digit + k), b, carry));
+    }
+    const Word a = first_cells(load(longer.digit + k), n - k);
+    const Word b = first_cells(load(shorter.digit + k), m - k);
+    store(result.digit + k,
+          add_columns(a, b, carry));  // column n is in this word: no carry is left
+    const int count = result.digit[n] == 0 ? n : n + 1;
     if (count > max_digits) throw_overflow();
     result.ndigits = count;
     return result;
 }
 
 HugeInt HugeInt::subtract(const HugeInt& hi) const {
-    // Long subtraction, eight columns per word with the borrow passed from word to word. The
-    // larger magnitude pays every borrow, so none is left after its top digit.
+    // Long subtraction, eight columns per word with the borrow passed from word to word, in the
+    // same three stretches as the addition. The larger magnitude pays every borrow, so none is
+    // left after its top digit.
+    const int n = ndigits;
+    const int m = hi.ndigits;
     HugeInt result;
     unsigned borrow = 0;
-    for (int k = 0; k < ndigits; k += word_cells) {
-        const Word a = first_cells(load(digit + k), ndigits - k);
-        const Word b = first_cells(load(hi.digit + k), hi.ndigits - k);
+    int k = 0;
+    for (; k + word_cells <= m; k += word_cells) {
+        store(result.digit + k, subtract_columns(load(digit + k), load(hi.digit + k), borrow));
+    }
+    for (; k + word_cells <= n; k += word_cells) {
+        const Word b = first_cells(load(hi.digit + k), m - k);
+        store(result.digit + k, subtract_columns(load(digit + k), b, borrow));
+    }
+    if (k < n) {
+        const Word a = first_cells(load(digit + k), n - k);
+        const Word b = first_cells(load(hi.digit + k), m - k);
         store(result.digit + k, subtract_columns(a, b, borrow));
     }
-    result.ndigits = ndigits;
+    result.ndigits = n;
     result.trim();  // the zeros that the subtraction leaves on top
     return result;
 }
