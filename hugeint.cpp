@@ -401,9 +401,9 @@ HugeInt HugeInt::operator*(const HugeInt& hi) const {
     // column sums at most 64 products of at most 81, and 16 bits hold it.
     std::uint16_t factor[max_digits] = {};
     std::uint16_t column[max_digits + 1] = {};
-    for (int j = 0; j < n; ++j) factor[j] = static_cast<std::uint16_t>(digit[j]);
+    for (int j = 0; j < n; ++j) factor[j] = static_cast<unsigned char>(digit[j]);
     for (int i = 0; i < m; ++i) {
-        const int d = hi.digit[i];  // one partial product, shifted i columns
+        const int d = static_cast<unsigned char>(hi.digit[i]);  // a partial product, shifted i
         for (int j = 0; j < n; ++j) {
             column[i + j] = static_cast<std::uint16_t>(column[i + j] + d * factor[j]);
         }

@@ -98,17 +98,16 @@ void arithmetic(benchmark::State& state, const std::string& a_text, const std::s
     }
 }
 
-// r = a op b for a comparison, r an int outside the loop.
+// a op b for a comparison: its answer is an int.
 template <typename Lib, typename Op>
 void comparison(benchmark::State& state, const std::string& a_text, const std::string& b_text,
                 Op op) {
     const typename Lib::Number a = Lib::from(a_text);
     const typename Lib::Number b = Lib::from(b_text);
-    int r = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(b);
-        r = op(a, b);
+        const int r = op(a, b);
         benchmark::DoNotOptimize(r);
     }
 }
