@@ -395,24 +395,54 @@ HugeInt HugeInt::operator*(const HugeInt& hi) const {
         return result;
     }
     // Long multiplication with the shifted partial products added column by column: column k
-    // collects digit i of hi times digit j of *this for every i + j == k, as the partial products
-    // stand on paper; then the columns are resolved once from the right, each keeping its units
-    // and carrying the rest. With n + m <= 128 the shorter factor has at most 64 digits, so a
-    // column sums at most 64 products of at most 81, and 16 bits hold it.
-    std::uint16_t factor[max_digits] = {};
-    std::uint16_t column[max_digits + 1] = {};
-    for (int j = 0; j < n; ++j) factor[j] = static_cast<unsigned char>(digit[j]);
-    for (int i = 0; i < m; ++i) {
-        const int d = static_cast<unsigned char>(hi.digit[i]);  // a partial product, shifted i
-        for (int j = 0; j < n; ++j) {
-            column[i + j] = static_cast<std::uint16_t>(column[i + j] + d * factor[j]);
+    // collects digit i of the shorter factor times digit j of the longer for every i + j == k,
+    // as the partial products stand on paper; then the columns are resolved once from the right,
+    // each keeping its units and carrying the rest. With n + m <= 128 the shorter factor has at
+    // most 64 digits, so a column sums at most 64 products of at most 81, and 16 bits hold it.
+    //
+    // The partial products are added four at a time, those of digits i .. i + 3, so that each
+    // column is loaded and stored a quarter as often: column i + j gains d0 * f[j] + d1 * f[j - 1]
+    // + d2 * f[j - 2] + d3 * f[j - 3], f the longer factor's digits. `shifted` holds f three
+    // cells up with zeros around it, so that every j reads a cell, and each pass runs over a
+    // multiple of eight cells, so that the compiler's vector loop has no odd end. Only the
+    // cells that are read are set.
+    const HugeInt& longer = n >= m ? *this : hi;
+    const HugeInt& shorter = n >= m ? hi : *this;
+    constexpr int group = 4;
+    const int span = (longer.ndigits + group - 1 + word_cells - 1) / word_cells * word_cells;
+    std::uint16_t shifted[group - 1 + max_digits + 2 * word_cells];  // shifted[j + 3] is f[j]
+    for (int c = 0; c < group - 1 + span; ++c) {
+        const int j = c - (group - 1);
+        shifted[c] = j >= 0 && j < longer.ndigits ? static_cast<unsigned char>(longer.digit[j]) : 0;
+    }
+    const int last = (shorter.ndigits - 1) / group * group;  // digit of the last pass
+    const int resolved = (n + m + 3) / 4 * 4;                // <= 128: see below
+    const int columns = std::max(last + span, resolved);     // <= 63 + 128 + 16
+    std::uint16_t column[max_digits + 2 * word_cells + 64];
+    for (int k = 0; k < columns; ++k) column[k] = 0;
+    for (int i = 0; i <= last; i += group) {
+        int d[group];
+        for (int t = 0; t < group; ++t) {
+            d[t] = i + t < shorter.ndigits ? static_cast<unsigned char>(shorter.digit[i + t]) : 0;
+        }
+        for (int j = 0; j < span; ++j) {
+            const int add = d[0] * shifted[j + 3] + d[1] * shifted[j + 2] + d[2] * shifted[j + 1] +
+                            d[3] * shifted[j];
+            column[i + j] = static_cast<std::uint16_t>(column[i + j] + add);
         }
     }
+    // The columns are resolved four at a time, so that the carry waits on a quarter as many
+    // divisions: four columns weighted 1, 10, 100 and 1000, plus the carry, leave four digits
+    // (the remainder by 10,000) and carry the quotient. That is below 64 * 81 * 1111 + 600.
     unsigned carry = 0;
-    for (int k = 0; k < n + m; ++k) {
-        const unsigned total = column[k] + carry;
-        result.digit[k] = static_cast<signed char>(total % 10);
-        carry = total / 10;
+    for (int k = 0; k < resolved; k += 4) {
+        const unsigned total =
+            column[k] + 10U * column[k + 1] + 100U * column[k + 2] + 1000U * column[k + 3] + carry;
+        carry = total / 10000;
+        unsigned four = total % 10000;
+        for (int c = 0; c < 4; ++c, four /= 10) {
+            result.digit[k + c] = static_cast<signed char>(four % 10);
+        }
     }
     const int count = result.digit[n + m - 1] == 0 ? n + m - 1 : n + m;
     if (count > max_digits) throw_overflow();
