@@ -325,21 +325,30 @@ HugeInt& HugeInt::operator-=(const HugeInt& hi) {
 // Multiplication
 
 void HugeInt::times_digit(int d, HugeInt& out) const {
-    // Short multiplication by one digit, eight columns per word. Each cell times d is at most 81,
-    // so the eight products fit their bytes; each is split into its units, which stay in their
-    // column, and its tens, which are carried one column up; add_columns then adds units and
-    // carried tens with the decimal carry. The tens of a word's top column go to the next word.
-    // One column more than *this has takes the final carry.
+    // Short multiplication by one digit, eight columns per word, over one column more than *this
+    // has, for the final carry. Each cell times d is at most 81, so the eight products fit their
+    // bytes. Times 1 or 2 a product is at most 18, and add_columns carries it as it stands (its
+    // one column sum is product + carry, at most 19). Otherwise each product is split into its
+    // units, which stay in their column, and its tens, which are carried one column up, and
+    // add_columns adds units and carried tens with the decimal carry; the tens of a word's top
+    // column go to the next word. `out` may be *this: a word of it is written after it is read.
     const int n = ndigits;
+    const Word times = static_cast<Word>(d);
     unsigned carry = 0;
-    Word tens_below = 0;  // the tens carried into a word's first column
-    for (int k = 0; k <= n; k += word_cells) {
-        const Word products = first_cells(load(digit + k), n - k) * static_cast<Word>(d);
-        const Word tens = tens_of(products);
-        const Word units = products - 10 * tens;
-        // `out` may be *this: this word of it is written only after it has been read.
-        store(out.digit + k, add_columns(units, tens << 8 | tens_below, carry));
-        tens_below = tens >> 56;
+    if (d <= 2) {
+        for (int k = 0; k <= n; k += word_cells) {
+            const Word products = first_cells(load(digit + k), n - k) * times;
+            store(out.digit + k, add_columns(products, 0, carry));
+        }
+    } else {
+        Word tens_below = 0;  // the tens carried into a word's first column
+        for (int k = 0; k <= n; k += word_cells) {
+            const Word products = first_cells(load(digit + k), n - k) * times;
+            const Word tens = tens_of(products);
+            const Word units = products - 10 * tens;
+            store(out.digit + k, add_columns(units, tens << 8 | tens_below, carry));
+            tens_below = tens >> 56;
+        }
     }
     const int count = out.digit[n] == 0 ? n : n + 1;
     if (count > max_digits) throw_overflow();
