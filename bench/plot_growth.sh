@@ -2,6 +2,7 @@
 # Turns the growth/ rows of the benchmark's JSON output into one SVG plot with gnuplot: time per
 # operation against the number of digits, both on log scales, one line per operation and library
 # (HugeInt solid, GMP dashed). With --benchmark_repetitions the fastest repetition is plotted.
+# An output name ending in .png gives a PNG instead.
 # Usage:
 #   build-bench/bench/hugeint_bench --benchmark_filter=growth/ \
 #       --benchmark_out=$PWD/growth.json --benchmark_out_format=json
@@ -35,20 +36,24 @@ awk '
 
 # A data file per line of the plot, and the plot command that draws them.
 plots=()
-colour=0
+colours=('#1b9e77' '#d95f02' '#7570b3' '#e7298a' '#66a61e' '#a6761d' '#1f78b4' '#666666')
+count=0
 for op in $(cut -d' ' -f1 "$work/runs" | uniq); do
-    colour=$((colour + 1))
+    colour=${colours[count % ${#colours[@]}]}
+    count=$((count + 1))
     for lib in HugeInt GMP; do
         awk -v op="$op" -v lib="$lib" '$1 == op && $2 == lib { print $3, $4 }' "$work/runs" \
             >"$work/$op-$lib"
         [[ -s "$work/$op-$lib" ]] || continue
         dash=$([[ $lib == GMP ]] && echo 2 || echo 1)
-        plots+=("'$work/$op-$lib' using 1:2 with linespoints lc $colour dt $dash pt 7 ps 0.5 title '$op, $lib'")
+        plots+=("'$work/$op-$lib' using 1:2 with linespoints lc rgb '$colour' dt $dash pt 7 ps 0.5 title '$op, $lib'")
     done
 done
 
+terminal="svg size 900,600 dynamic font 'sans,12'"
+[[ $svg == *.png ]] && terminal="pngcairo size 900,600 font 'sans,10'"  # to look at it
 gnuplot <<EOF
-set terminal svg size 900,600 dynamic font 'sans,12'
+set terminal $terminal
 set output '$svg'
 set title 'Time per operation against the number of digits (result assigned outside the loop)'
 set xlabel 'digits (each operand)'
