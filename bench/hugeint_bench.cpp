@@ -166,6 +166,7 @@ void pair(const std::string& name, Fn fn) {
 
 // The operations. A division row is one more line of each kind: an operation here, a pair() in
 // register_table() and an entry of the sweep in register_growth().
+const auto copy = [](auto& c, const auto& x, const auto&) { c = x; };
 const auto plus = [](auto& c, const auto& x, const auto& y) { c = x + y; };
 const auto minus = [](auto& c, const auto& x, const auto& y) { c = x - y; };
 const auto times = [](auto& c, const auto& x, const auto& y) { c = x * y; };
@@ -198,6 +199,9 @@ void register_table() {
          [](benchmark::State& s, auto lib) { read_text<decltype(lib)>(s, 126); });
     pair("write/126 digits",
          [](benchmark::State& s, auto lib) { write_text<decltype(lib)>(s, 126); });
+    // What every row that makes a HugeInt pays at least: copying a whole value into c.
+    pair("c=a/126 digits",
+         [a](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, a, copy); });
     pair("a+b/same signs/126 digits",
          [a, c](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, c, plus); });
     // Signs mixed: a - (-c) adds magnitudes; a - c borrows through the cells.
