@@ -264,10 +264,10 @@ HugeInt HugeInt::add_magnitudes(const HugeInt& hi) const {
         const Word b = first_cells(load(shorter.digit + k), m - k);
         store(result.digit + k, add_columns(load(longer.digit + k), b, carry));
     }
+    // The last word holds column n, which no digit reaches: no carry is left after it.
     const Word a = first_cells(load(longer.digit + k), n - k);
     const Word b = first_cells(load(shorter.digit + k), m - k);
-    store(result.digit + k,
-          add_columns(a, b, carry));  // column n is in this word: no carry is left
+    store(result.digit + k, add_columns(a, b, carry));
     const int count = result.digit[n] == 0 ? n : n + 1;
     if (count > max_digits) throw_overflow();
     result.ndigits = count;
@@ -426,7 +426,7 @@ HugeInt HugeInt::operator*(const HugeInt& hi) const {
     }
     const int last = (shorter.ndigits - 1) / group * group;  // digit of the last pass
     const int resolved = (n + m + 3) / 4 * 4;                // <= 128: see below
-    const int columns = std::max(last + span, resolved);     // <= 63 + 128 + 16
+    const int columns = std::max(last + span, resolved);     // <= 60 + 136
     std::uint16_t column[max_digits + 2 * word_cells + 64];
     for (int k = 0; k < columns; ++k) column[k] = 0;
     for (int i = 0; i <= last; i += group) {
