@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Turns the growth/ rows of the benchmark's JSON output into one SVG plot with gnuplot: time per
 # operation against the number of digits, both on log scales, one line per operation and library
-# (HugeInt solid, GMP dashed). With --benchmark_repetitions the fastest repetition is plotted.
+# (HugeInt solid, GMP dashed). With --benchmark_repetitions the fastest repetition is plotted,
+# or the median when only the aggregates were reported.
 # An output name ending in .png gives a PNG instead.
 # Usage:
 #   build-bench/bench/hugeint_bench --benchmark_filter=growth/ \
@@ -18,7 +19,9 @@ trap 'rm -rf "$work"' EXIT
 awk '
     function value(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
     /"name":/      { name = value($0); type = ""; time = "" }
+    /"run_name":/  { name = value($0) }
     /"run_type":/  { type = value($0) }
+    /"aggregate_name":/ { if (value($0) == "median") type = "iteration" }
     /"real_time":/ { time = value($0) }
     /"time_unit":/ {
         unit = value($0)
