@@ -6,6 +6,7 @@
 #include <istream>
 #include <ostream>
 #include <stdexcept>
+#include <type_traits>
 
 namespace {
 
@@ -98,6 +99,9 @@ int decimal_length(unsigned m) {
 
 // ---------------------------------------------------------------------------------------------
 // Construction, digits and sign
+
+// Copying is copying the bytes; every constructor has set all of them.
+static_assert(std::is_trivially_copyable<HugeInt>::value, "HugeInt copies as plain bytes");
 
 HugeInt::HugeInt(int i) : ndigits(0), sign(i <= 0) {
     // The magnitude in unsigned arithmetic, so that the most negative int is exact too.
