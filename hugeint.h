@@ -53,7 +53,8 @@ public:
     // throws exactly when the product has more than 127 digits (not for a zero factor).
     HugeInt operator*(const HugeInt& hi) const;
 
-    // Comparisons of the signed values, each a single look at the digits. None throws.
+    // Comparisons of the signed values: at most one pass over the digits, no value built. None
+    // throws.
     BOOL operator==(const HugeInt& hi) const;
     BOOL operator<(const HugeInt& hi) const;
     BOOL operator<=(const HugeInt& hi) const;
