@@ -3,8 +3,9 @@
 // A value is a row of decimal digits, one per cell and least significant first, with a separate
 // sign flag. It owns no heap storage and is trivially copyable: copying one copies a few hundred
 // bytes and nothing else. The arithmetic is done as it is done by hand: long addition with a
-// carry, subtraction that borrows from the cells above, and long multiplication by shifted
-// partial products.
+// carry, subtraction that borrows from the column above, long multiplication by shifted partial
+// products added up column by column, and long division that brings down one digit at a time.
+// Addition and subtraction take eight columns per machine word.
 //
 // Capacity. Every value of at most 127 digits is exact. An operation whose result would need more
 // digits throws std::overflow_error and yields no value; `+=`, `-=`, `*=`, `++` and `--` then
@@ -54,6 +55,16 @@ template <typename T>
 using IfInteger = std::enable_if_t<is_integer<T>, int>;
 template <typename T>
 using IfFloating = std::enable_if_t<std::is_floating_point_v<T>, int>;
+// Whether the built-in integer `i` has a value in the range of int.
+template <typename T>
+constexpr bool fits_in_int(T i) noexcept {
+    if constexpr (std::is_signed_v<T>) {
+        return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
+    } else {
+        return static_cast<unsigned long long>(i) <=
+               static_cast<unsigned long long>(std::numeric_limits<int>::max());
+    }
+}
 }  // namespace hugeint_detail
 
 // The quotient and the remainder of one division, returned by div() below.
@@ -108,12 +119,13 @@ public:
     [[nodiscard]] HugeInt operator-() const noexcept;
     // Difference: *this + (-hi).
     [[nodiscard]] HugeInt operator-(const HugeInt& hi) const;
-    // Product, by long multiplication; its sign flag is the exclusive or of the two flags.
+    // Product, by long multiplication; its sign flag is the exclusive or of the two flags. It
+    // throws exactly when the product has more than 127 digits (not for a zero factor).
     [[nodiscard]] HugeInt operator*(const HugeInt& hi) const;
     // The value itself, unchanged.
     [[nodiscard]] HugeInt operator+() const noexcept { return *this; }
 
-    // Comparisons of the signed values.
+    // Comparisons of the signed values: at most one pass over the digits, no value built.
     [[nodiscard]] BOOL operator==(const HugeInt& hi) const noexcept;
     [[nodiscard]] BOOL operator!=(const HugeInt& hi) const noexcept { return *this == hi ? 0 : -1; }
     [[nodiscard]] BOOL operator<(const HugeInt& hi) const noexcept;
@@ -171,30 +183,41 @@ public:
     // True exactly when the value is not zero.
     explicit operator bool() const noexcept { return ndigits != 0; }
 
+    // a = a * HugeInt(b) for a built-in integer b. On overflow `a` is left unchanged. A factor in
+    // the range of int is taken by short multiplication, without building a HugeInt of it.
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    friend HugeInt& operator*=(HugeInt& a, I b) {
+        if (hugeint_detail::fits_in_int(b)) {
+            a.multiply_by(static_cast<int>(b));
+        } else {
+            a *= HugeInt(b);
+        }
+        return a;
+    }
+
     // Comparisons with a built-in integer b on the right: the same answers as with HugeInt(b)
     // (-1 for true), without building a value.
     template <typename I, hugeint_detail::IfInteger<I> = 0>
     [[nodiscard]] friend BOOL operator<(const HugeInt& a, I b) noexcept {
-        return a.compare(b) < 0 ? -1 : 0;
+        return a.compare_integer(b) < 0 ? -1 : 0;
     }
     template <typename I, hugeint_detail::IfInteger<I> = 0>
     [[nodiscard]] friend BOOL operator==(const HugeInt& a, I b) noexcept {
-        return a.compare(b) == 0 ? -1 : 0;
+        return a.compare_integer(b) == 0 ? -1 : 0;
     }
     template <typename I, hugeint_detail::IfInteger<I> = 0>
     [[nodiscard]] friend BOOL operator!=(const HugeInt& a, I b) noexcept {
-        return a.compare(b) != 0 ? -1 : 0;
+        return a.compare_integer(b) != 0 ? -1 : 0;
     }
 
 private:
     // Invariants, kept by every operation that produces a value:
     // - cells 0 .. ndigits - 1 hold the digits, 0 to 9, least significant first; the cells above
-    //   carry no meaning (they start as 0, so that copying the whole object reads no
-    //   indeterminate byte);
+    //   carry no meaning and may hold anything an operation left there, but every constructor
+    //   starts all 300 at 0, so that copying the whole object reads no indeterminate byte;
     // - normal form: ndigits is 0 for zero, and otherwise digit[ndigits - 1] is not 0;
     // - ndigits is at most max_digits, the most the 8-bit count holds;
     // - sign set means negative; the flag of a zero carries no meaning.
-    // Inside multiplication, partial products and the running total may have zero cells on top.
     // Named without the trailing underscore of other private members: these names are part of
     // the documented representation.
     signed char digit[cells]{};  // NOLINT(readability-identifier-naming)
@@ -204,10 +227,23 @@ private:
     // The value with magnitude `magnitude` and sign flag `negative`.
     HugeInt(unsigned long long magnitude, bool negative) noexcept;
 
+    // *this + hi for `hi` with the sign flag `hi_sign`: operator+ and operator- both.
+    HugeInt sum(const HugeInt& hi, unsigned hi_sign) const;
+    // |*this| + |hi|, sign flag clear; throws past 127 digits.
+    HugeInt add_magnitudes(const HugeInt& hi) const;
     // |*this| - |hi|, sign flag clear. Requires |*this| >= |hi|.
     [[nodiscard]] HugeInt subtract(const HugeInt& hi) const noexcept;
-    // Borrows ten for cell `pos` from the cells above it. Requires a non-zero digit above `pos`.
-    void carry(int pos) noexcept;
+    // -1, 0 or 1 as |*this| is less than, equal to or greater than |hi|.
+    [[nodiscard]] int compare_magnitudes(const HugeInt& hi) const noexcept;
+    // -1, 0 or 1 as *this is less than, equal to or greater than hi, as signed values.
+    [[nodiscard]] int compare(const HugeInt& hi) const noexcept;
+    // out = |*this| * d for a digit d of 1 to 9, digits and count; `out` may be *this. Throws past
+    // 127 digits.
+    void times_digit(int d, HugeInt& out) const;
+    // out = |*this| * m for m >= 1, digits and count; `out` may be *this. Throws past 127 digits.
+    void short_multiply(unsigned m, HugeInt& out) const;
+    // *this = *this * HugeInt(b), by short multiplication; unchanged on overflow.
+    void multiply_by(int b);
     // Drops zero cells from the top, restoring normal form; leaves the sign flag alone.
     void trim() noexcept;
     // Appends `dig` as the new most significant cell; throws when the count would pass 127.
@@ -215,17 +251,17 @@ private:
     // The magnitude, when it is at most `limit`; false when it is larger.
     bool magnitude_within(unsigned long long limit, unsigned long long& magnitude) const noexcept;
     // The sign of *this - (the integer of sign `negative` and magnitude `magnitude`): -1, 0 or 1.
-    [[nodiscard]] int compare(bool negative, unsigned long long magnitude) const noexcept;
+    [[nodiscard]] int compare_integer(bool negative, unsigned long long magnitude) const noexcept;
     // The sign of *this - b for a built-in integer b: -1, 0 or 1.
     template <typename I>
-    [[nodiscard]] int compare(I b) const noexcept {
+    [[nodiscard]] int compare_integer(I b) const noexcept {
         if constexpr (std::is_signed_v<I>) {
             // The magnitude in unsigned arithmetic, so that the most negative value is exact too.
             const auto u =
                 static_cast<unsigned long long>(b);  // NOLINT(*-signed-char-misuse,cert-str34-c)
-            return compare(b < 0, b < 0 ? 0ULL - u : u);
+            return compare_integer(b < 0, b < 0 ? 0ULL - u : u);
         } else {
-            return compare(false, static_cast<unsigned long long>(b));
+            return compare_integer(false, static_cast<unsigned long long>(b));
         }
     }
 
@@ -300,13 +336,6 @@ template <typename I, hugeint_detail::IfInteger<I> = 0>
 template <typename I, hugeint_detail::IfInteger<I> = 0>
 [[nodiscard]] HugeInt operator%(I a, const HugeInt& b) {
     return HugeInt(a) % b;
-}
-
-// a = a * HugeInt(b). On overflow `a` is left unchanged.
-template <typename I, hugeint_detail::IfInteger<I> = 0>
-HugeInt& operator*=(HugeInt& a, I b) {
-    a = a * HugeInt(b);
-    return a;
 }
 
 // Writes `hi` in plain decimal, a minus sign before a negative value. Width, fill and adjustment

@@ -2,8 +2,12 @@
 // and every HugeInt row carries its time as a multiple of GMP's ("x_GMP").
 //
 // Rows come in pairs named <operation>/<case>/GMP and <operation>/<case>/HugeInt; the GMP row
-// runs first. The table job is measured twice: as the loop that writes x = 2, y = 418 to a file,
-// and as the whole console program driven through a pipe, beside the same program built on GMP.
+// runs first. Each operation assigns its result to an object that outlives the loop, as user code
+// does. The table job is measured twice: as the loop that writes x = 2, y = 418 to a file, and as
+// the whole console program driven through a pipe, beside the same program built on GMP. The
+// growth/ rows measure each operation from 1 to 127 digits; run with
+// --benchmark_filter=growth/ --benchmark_out=FILE --benchmark_out_format=json and give FILE to
+// bench/plot_growth.sh for the plot.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -13,12 +17,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "hugeint.h"
@@ -80,15 +82,33 @@ void write_text(benchmark::State& state, int length) {
     }
 }
 
-// a op b for a, b of the given lengths and signs.
+// c = a op b, with c an object that lives outside the loop, as a user's loop assigns a result:
+// GMP's mpz_class then reuses its limbs; HugeInt builds the result and copies it into c.
 template <typename Lib, typename Op>
-void binary(benchmark::State& state, const std::string& a_text, const std::string& b_text, Op op) {
+void arithmetic(benchmark::State& state, const std::string& a_text, const std::string& b_text,
+                Op op) {
+    const typename Lib::Number a = Lib::from(a_text);
+    const typename Lib::Number b = Lib::from(b_text);
+    typename Lib::Number c;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        op(c, a, b);
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+// a op b for a comparison: its answer is an int.
+template <typename Lib, typename Op>
+void comparison(benchmark::State& state, const std::string& a_text, const std::string& b_text,
+                Op op) {
     const typename Lib::Number a = Lib::from(a_text);
     const typename Lib::Number b = Lib::from(b_text);
     for (auto _ : state) {
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(b);
-        benchmark::DoNotOptimize(op(a, b));
+        const int r = op(a, b);
+        benchmark::DoNotOptimize(r);
     }
 }
 
@@ -144,42 +164,59 @@ void pair(const std::string& name, Fn fn) {
                                  [fn](benchmark::State& s) { fn(s, Huge()); });
 }
 
-// The operations, each giving a value of its operands' type (a GMP expression is evaluated).
-const auto plus = [](const auto& x, const auto& y) { return std::decay_t<decltype(x)>(x + y); };
-const auto minus = [](const auto& x, const auto& y) { return std::decay_t<decltype(x)>(x - y); };
-const auto times = [](const auto& x, const auto& y) { return std::decay_t<decltype(x)>(x * y); };
-const auto less = [](const auto& x, const auto& y) { return x < y; };
+// The operations. A division row is one more line of each kind: an operation here, a pair() in
+// register_table() and an entry of the sweep in register_growth().
+const auto copy = [](auto& c, const auto& x, const auto&) { c = x; };
+const auto plus = [](auto& c, const auto& x, const auto& y) { c = x + y; };
+const auto minus = [](auto& c, const auto& x, const auto& y) { c = x - y; };
+const auto times = [](auto& c, const auto& x, const auto& y) { c = x * y; };
+const auto less = [](const auto& x, const auto& y) { return x < y ? 1 : 0; };
 
-void register_all() {
-    for (const int length : {10, 63, 126}) {
-        const std::string digits = std::to_string(length) + " digits";
-        const std::string a = random_digits(length, 3);
-        std::string b = a;  // differs from a in the last digit only
-        b.back() = b.back() == '9' ? '8' : static_cast<char>(b.back() + 1);
-        const std::string c = random_digits(length, 4);
+// `text` with its last digit changed: a value that differs from it in the last digit only.
+std::string last_digit_changed(std::string text) {
+    text.back() = text.back() == '9' ? '8' : static_cast<char>(text.back() + 1);
+    return text;
+}
 
-        pair("read/" + digits,
-             [length](benchmark::State& s, auto lib) { read_text<decltype(lib)>(s, length); });
-        pair("write/" + digits,
-             [length](benchmark::State& s, auto lib) { write_text<decltype(lib)>(s, length); });
-        pair("a+b/" + digits,
-             [a, c](benchmark::State& s, auto lib) { binary<decltype(lib)>(s, a, c, plus); });
-        // Signs mixed: a - (-c) adds magnitudes; a - c borrows through the cells.
-        pair("a-b mixed signs/" + digits, [a, c](benchmark::State& s, auto lib) {
-            binary<decltype(lib)>(s, a, "-" + c, minus);
-        });
-        pair("a-b borrowing/" + digits,
-             [a, c](benchmark::State& s, auto lib) { binary<decltype(lib)>(s, a, c, minus); });
-        pair("a<b last digit/" + digits,
-             [a, b](benchmark::State& s, auto lib) { binary<decltype(lib)>(s, a, b, less); });
-    }
+// `length` random digits whose leading digit is at most 4: two of them add without a carry out
+// of the top, so that a sum of 127 digits still fits.
+std::string no_final_carry(int length, unsigned seed) {
+    std::string text = random_digits(length, seed);
+    text[0] = static_cast<char>('1' + (text[0] - '1') % 4);
+    return text;
+}
+
+// The rows of the table: each HugeInt row beside its GMP row, 126 digits unless named.
+void register_table() {
+    const std::string a = random_digits(126, 3);
+    const std::string b = last_digit_changed(a);
+    const std::string c = random_digits(126, 4);
     const std::string a63 = random_digits(63, 5);
     const std::string b63 = random_digits(63, 6);
     const std::string a126 = random_digits(126, 7);
-    pair("a*b/63 by 63 digits",
-         [a63, b63](benchmark::State& s, auto lib) { binary<decltype(lib)>(s, a63, b63, times); });
+
+    pair("read/126 digits",
+         [](benchmark::State& s, auto lib) { read_text<decltype(lib)>(s, 126); });
+    pair("write/126 digits",
+         [](benchmark::State& s, auto lib) { write_text<decltype(lib)>(s, 126); });
+    // What every row that makes a HugeInt pays at least: copying a whole value into c.
+    pair("c=a/126 digits",
+         [a](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, a, copy); });
+    pair("a+b/same signs/126 digits",
+         [a, c](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, c, plus); });
+    // Signs mixed: a - (-c) adds magnitudes; a - c borrows through the cells.
+    pair("a-b/signs mixed/126 digits", [a, c](benchmark::State& s, auto lib) {
+        arithmetic<decltype(lib)>(s, a, "-" + c, minus);
+    });
+    pair("a-b/both positive, borrowing/126 digits",
+         [a, c](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, c, minus); });
+    pair("a<b/differing in the last digit/126 digits",
+         [a, b](benchmark::State& s, auto lib) { comparison<decltype(lib)>(s, a, b, less); });
+    pair("a*b/63 by 63 digits", [a63, b63](benchmark::State& s, auto lib) {
+        arithmetic<decltype(lib)>(s, a63, b63, times);
+    });
     pair("a*b/126 by 1 digit",
-         [a126](benchmark::State& s, auto lib) { binary<decltype(lib)>(s, a126, "7", times); });
+         [a126](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a126, "7", times); });
     pair("table x=2 y=418/loop to a file",
          [](benchmark::State& s, auto lib) { table_loop<decltype(lib)>(s); });
     benchmark::RegisterBenchmark("table x=2 y=418/whole program/GMP", table_process,
@@ -190,6 +227,36 @@ void register_all() {
         ->UseRealTime();
 }
 
+// How each cost grows: rows growth/<operation>/<digits>/<library>, for bench/plot_growth.sh.
+// Multiplication takes two factors of the given length, so it stops at 63 digits (a product of
+// at most 126); the sums have a leading digit of at most 4, so that 127 digits still fit.
+void register_growth() {
+    for (const int length : {1, 2, 4, 8, 16, 32, 63, 64, 96, 126, 127}) {
+        const std::string n = "/" + std::to_string(length);
+        const std::string a = no_final_carry(length, 11);
+        const std::string b = no_final_carry(length, 12);
+        const std::string larger = a > b ? a : b;  // same length: text order is value order
+        const std::string smaller = a > b ? b : a;
+        pair("growth/add" + n,
+             [a, b](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, b, plus); });
+        pair("growth/subtract" + n, [larger, smaller](benchmark::State& s, auto lib) {
+            arithmetic<decltype(lib)>(s, larger, smaller, minus);
+        });
+        pair("growth/compare" + n, [a](benchmark::State& s, auto lib) {
+            comparison<decltype(lib)>(s, a, last_digit_changed(a), less);
+        });
+        if (2 * length <= 127) {
+            pair("growth/multiply" + n, [a, b](benchmark::State& s, auto lib) {
+                arithmetic<decltype(lib)>(s, a, b, times);
+            });
+        }
+        pair("growth/read" + n,
+             [length](benchmark::State& s, auto lib) { read_text<decltype(lib)>(s, length); });
+        pair("growth/write" + n,
+             [length](benchmark::State& s, auto lib) { write_text<decltype(lib)>(s, length); });
+    }
+}
+
 // The console report, with each HugeInt row's time as a multiple of its GMP row's.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -198,6 +265,11 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> with_ratio = runs;
         for (Run& run : with_ratio) {
+            // With --benchmark_repetitions, a ratio of spreads would mean nothing.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean" &&
+                run.aggregate_name != "median") {
+                continue;
+            }
             const std::string name = run.benchmark_name();
             const double time = run.GetAdjustedRealTime();
             const auto gmp_at = name.find("/GMP");
@@ -227,7 +299,8 @@ int main(int argc, char** argv) {
     // The table jobs write their files in a directory of their own.
     char dir[] = "/tmp/hugeint-bench-XXXXXX";
     if (mkdtemp(dir) == nullptr || chdir(dir) != 0) return 1;
-    register_all();
+    register_table();
+    register_growth();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

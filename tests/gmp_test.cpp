@@ -9,6 +9,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "hugeint.h"
 #include "hugeint_access.h"
@@ -169,6 +170,81 @@ TEST(AgainstGmp, ResultsAtTheCapacityBoundary) {
     for (int length : {126, 127, 128}) {
         EXPECT_GT(sums[length], 0) << "no sum of " << length << " digits";
         EXPECT_GT(products[length], 0) << "no product of " << length << " digits";
+    }
+}
+
+// Operands shaped for arithmetic that takes eight cells per 64-bit word: carries and borrows that
+// run through whole words of 9s or of 0s and cross word boundaries, lengths just below, at and
+// above multiples of eight, and results of 126, 127 and 128 digits.
+std::vector<std::string> word_boundary_values() {
+    std::vector<std::string> values;
+    for (const int length : {1, 2, 7, 8, 9, 15, 16, 17, 63, 64, 65, 119, 120, 121, 126, 127}) {
+        values.push_back(digits('9', length));            // a carry through every column
+        values.push_back("1" + digits('0', length - 1));  // a borrow through every column
+        values.push_back(digits('5', length));            // every column sums to ten
+        values.push_back(digits('4', length));            // with 5s: every column is 9
+        values.push_back(digits('9', length - 1) + "8");  // all 9s but the last
+        values.push_back("9" + digits('0', length - 1 - length / 2) + digits('9', length / 2));
+    }
+    return values;
+}
+
+TEST(AgainstGmp, CarriesAndBorrowsAcrossWords) {
+    const std::vector<std::string> values = word_boundary_values();
+    for (const std::string& a : values) {
+        for (const std::string& b : values) {
+            check_pair(a, b);        // same signs, and a - b, b - a borrowing
+            check_pair(a, "-" + b);  // signs mixed
+        }
+    }
+}
+
+// `>` answers 1 when a positive left value makes it true and -1 otherwise; the other
+// comparisons -1 for true.
+TEST(AgainstGmp, ComparisonAnswersAcrossWords) {
+    const std::vector<std::string> values = word_boundary_values();
+    for (const std::string& ta : values) {
+        for (const std::string& tb : values) {
+            for (const char* sign : {"", "-"}) {
+                const std::string signed_a = sign + ta;
+                const mpz_class ga(signed_a);
+                const mpz_class gb(tb);
+                const HugeInt a = parse(signed_a);
+                const HugeInt b = parse(tb);
+                SCOPED_TRACE(signed_a + " vs " + tb);
+                const int order = sign_of(cmp(ga, gb));
+                EXPECT_EQ(a > b, order > 0 ? (ga > 0 ? 1 : -1) : 0);
+                EXPECT_EQ(b > a, order < 0 ? (gb > 0 ? 1 : -1) : 0);
+                EXPECT_EQ(a < b, order < 0 ? -1 : 0);
+                EXPECT_EQ(a <= b, order <= 0 ? -1 : 0);
+                EXPECT_EQ(a >= b, order >= 0 ? -1 : 0);
+                EXPECT_EQ(a == b, order == 0 ? -1 : 0);
+            }
+        }
+    }
+}
+
+// Multiplication in place by an int: by one digit eight columns at a time, by more digits column
+// by column; built aside when the product could pass 127 digits, so that the target is unchanged
+// when it does.
+TEST(AgainstGmp, MultiplyByIntAcrossWords) {
+    for (const std::string& ta : word_boundary_values()) {
+        for (const int b : {1, 2, 5, 9, -9, 10, 11, 99, -123456789, INT_MAX, INT_MIN}) {
+            SCOPED_TRACE(ta.substr(0, 20) + "... (" + std::to_string(ta.size()) + " digits) * " +
+                         std::to_string(b));
+            const HugeInt a = parse(ta);
+            const mpz_class exact = mpz_class(ta) * b;
+            HugeInt t = a;
+            if (digit_count(exact) > HugeInt::max_digits) {
+                EXPECT_THROW(t *= b, std::overflow_error);
+                EXPECT_EQ(str(t), ta);
+            } else {
+                t *= b;
+                EXPECT_EQ(str(t), exact.get_str());
+                EXPECT_TRUE(I::is_normal(t));
+                EXPECT_EQ(I::sign_flag(t), b < 0);
+            }
+        }
     }
 }
 

@@ -669,6 +669,52 @@ TEST(Multiplication, InPlaceByInt) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Eight cells at a time
+
+// A number read into a value that held a longer one leaves the old digits in the cells above
+// its own. The arithmetic reads whole words of eight cells, so it must cut every word at the
+// value's last digit: results on such values are those on freshly read ones.
+TEST(Words, CellsAboveTheDigitsAreIgnored) {
+    const auto over_nines = [](const std::string& text) {
+        HugeInt v = parse(digits('9', 127));
+        std::istringstream is(text);
+        is >> v;
+        return v;
+    };
+    std::vector<std::string> texts;
+    for (const int length : {1, 2, 7, 8, 9, 15, 16, 17, 63, 64, 65, 120, 121}) {
+        texts.push_back("1" + digits('0', length - 1));
+        texts.push_back("-" + digits('4', length));
+    }
+    for (const std::string& ta : texts) {
+        for (const std::string& tb : texts) {
+            SCOPED_TRACE(ta.substr(0, 12) + " (" + std::to_string(ta.size()) + ") and " +
+                         tb.substr(0, 12) + " (" + std::to_string(tb.size()) + ")");
+            const HugeInt a = over_nines(ta);
+            const HugeInt b = over_nines(tb);
+            const HugeInt fresh_a = parse(ta);
+            const HugeInt fresh_b = parse(tb);
+            EXPECT_EQ(str(a + b), str(fresh_a + fresh_b));
+            EXPECT_EQ(str(a - b), str(fresh_a - fresh_b));
+            EXPECT_EQ(str(b - a), str(fresh_b - fresh_a));
+            if (a.length() + b.length() <= HugeInt::max_digits) {
+                EXPECT_EQ(str(a * b), str(fresh_a * fresh_b));
+            }
+            EXPECT_EQ(a < b, fresh_a < fresh_b);
+            EXPECT_EQ(a == b, fresh_a == fresh_b);
+            EXPECT_EQ(a > b, fresh_a > fresh_b);
+        }
+        for (const int factor : {2, 7, 12345}) {
+            HugeInt a = over_nines(ta);
+            HugeInt fresh_a = parse(ta);
+            a *= factor;
+            fresh_a *= factor;
+            EXPECT_EQ(str(a), str(fresh_a)) << ta << " * " << factor;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Capacity: 127 digits are exact, 128 are refused
 
 TEST(Capacity, ResultsOfAtMost127DigitsAreExact) {
