@@ -8,10 +8,6 @@
 #include <stdexcept>
 #include <type_traits>
 
-// For division, text conversions and the hash.
-#include <cstdint>
-#include <cstring>
-
 namespace {
 
 [[noreturn]] void throw_overflow() {
