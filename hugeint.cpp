@@ -114,6 +114,7 @@ unsigned long long magnitude_of(I i) {
 
 HugeInt::HugeInt(unsigned long long magnitude, bool negative) noexcept
     : ndigits(0), sign(negative) {
+    clear_cells();
     int count = 0;
     for (; magnitude != 0; magnitude /= 10) {
         digit[count++] = static_cast<signed char>(magnitude % 10);
@@ -828,7 +829,7 @@ std::string to_string(const HugeInt& hi) {
     return std::string(text, end.ptr);
 }
 
-HugeInt::HugeInt(std::string_view text) : ndigits(0), sign(0) {
+HugeInt::HugeInt(std::string_view text) : HugeInt() {
     const char* const last = text.data() + text.size();
     const std::from_chars_result end = from_chars(text.data(), last, *this);
     // Text that is no number is refused as such, even when it also has too many digits.

@@ -30,6 +30,7 @@
 
 #include <charconv>  // std::from_chars_result, std::to_chars_result
 #include <cstddef>
+#include <cstring>  // std::memset
 #include <functional>  // std::hash
 #include <iosfwd>
 #include <limits>
@@ -80,6 +81,7 @@ public:
     static constexpr int max_digits = (1 << (count_bits - 1)) - 1;
     static_assert(max_digits == 127, "the count is an 8-bit signed number");
     static_assert(max_digits + 1 <= cells, "long addition writes one column past its operands");
+    static_assert(cells % 60 == 0, "clear_cells() fills 60 cells at a time");
 
     // The value of `i`, exact for every value of every built-in integer type. The sign flag is
     // set when i <= 0 for the signed types (as for int), and clear for zero of the unsigned ones.
@@ -101,7 +103,7 @@ public:
     template <typename F, hugeint_detail::IfFloating<F> = 0>
     HugeInt(F) = delete;
     // Zero, with the sign flag clear.
-    HugeInt() noexcept : ndigits(0), sign(0) {}
+    HugeInt() noexcept : ndigits(0), sign(0) { clear_cells(); }
     // Copies: every cell, the sign flag and the count.
     HugeInt(const HugeInt& hi) noexcept = default;
     HugeInt& operator=(const HugeInt& hi) noexcept = default;
@@ -220,9 +222,16 @@ private:
     // - sign set means negative; the flag of a zero carries no meaning.
     // Named without the trailing underscore of other private members: these names are part of
     // the documented representation.
-    signed char digit[cells]{};  // NOLINT(readability-identifier-naming)
+    signed char digit[cells];  // NOLINT(readability-identifier-naming)
     int ndigits : count_bits;    // NOLINT(readability-identifier-naming)
     unsigned sign : 1;           // NOLINT(readability-identifier-naming)
+
+    // Sets every cell to 0; every constructor does, so that copying a value reads no
+    // indeterminate byte. In pieces of 60 cells: compilers write each piece with a few vector
+    // stores, where one fill of all 300 becomes a string instruction several times slower.
+    void clear_cells() noexcept {
+        for (int k = 0; k < cells; k += 60) std::memset(digit + k, 0, 60);
+    }
 
     // The value with magnitude `magnitude` and sign flag `negative`.
     HugeInt(unsigned long long magnitude, bool negative) noexcept;

@@ -15,12 +15,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hugeint.h"
@@ -164,12 +166,13 @@ void pair(const std::string& name, Fn fn) {
                                  [fn](benchmark::State& s) { fn(s, Huge()); });
 }
 
-// The operations. A division row is one more line of each kind: an operation here, a pair() in
-// register_table() and an entry of the sweep in register_growth().
+// The operations.
 const auto copy = [](auto& c, const auto& x, const auto&) { c = x; };
 const auto plus = [](auto& c, const auto& x, const auto& y) { c = x + y; };
 const auto minus = [](auto& c, const auto& x, const auto& y) { c = x - y; };
 const auto times = [](auto& c, const auto& x, const auto& y) { c = x * y; };
+const auto quotient = [](auto& c, const auto& x, const auto& y) { c = x / y; };
+const auto remainder = [](auto& c, const auto& x, const auto& y) { c = x % y; };
 const auto less = [](const auto& x, const auto& y) { return x < y ? 1 : 0; };
 
 // `text` with its last digit changed: a value that differs from it in the last digit only.
@@ -217,6 +220,18 @@ void register_table() {
     });
     pair("a*b/126 by 1 digit",
          [a126](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a126, "7", times); });
+    // Division truncates toward zero in both libraries (mpz_class's / and % are tdiv).
+    const std::string d10 = random_digits(10, 8);
+    for (const auto& [divisor, name] : {std::pair<std::string, std::string>{"7", "1 digit"},
+                                        {d10, "10 digits"},
+                                        {a63, "63 digits"}}) {
+        pair("a/b/126 by " + name, [a126, divisor = divisor](benchmark::State& s, auto lib) {
+            arithmetic<decltype(lib)>(s, a126, divisor, quotient);
+        });
+        pair("a%b/126 by " + name, [a126, divisor = divisor](benchmark::State& s, auto lib) {
+            arithmetic<decltype(lib)>(s, a126, divisor, remainder);
+        });
+    }
     pair("table x=2 y=418/loop to a file",
          [](benchmark::State& s, auto lib) { table_loop<decltype(lib)>(s); });
     benchmark::RegisterBenchmark("table x=2 y=418/whole program/GMP", table_process,
@@ -229,7 +244,8 @@ void register_table() {
 
 // How each cost grows: rows growth/<operation>/<digits>/<library>, for bench/plot_growth.sh.
 // Multiplication takes two factors of the given length, so it stops at 63 digits (a product of
-// at most 126); the sums have a leading digit of at most 4, so that 127 digits still fit.
+// at most 126); division divides by a number of half the length; the sums have a leading digit
+// of at most 4, so that 127 digits still fit.
 void register_growth() {
     for (const int length : {1, 2, 4, 8, 16, 32, 63, 64, 96, 126, 127}) {
         const std::string n = "/" + std::to_string(length);
@@ -250,6 +266,11 @@ void register_growth() {
                 arithmetic<decltype(lib)>(s, a, b, times);
             });
         }
+        // Division of `length` digits by half as many (at least one).
+        const std::string half = random_digits(std::max(1, length / 2), 13);
+        pair("growth/divide" + n, [a, half](benchmark::State& s, auto lib) {
+            arithmetic<decltype(lib)>(s, a, half, quotient);
+        });
         pair("growth/read" + n,
              [length](benchmark::State& s, auto lib) { read_text<decltype(lib)>(s, length); });
         pair("growth/write" + n,
