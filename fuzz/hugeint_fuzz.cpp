@@ -63,8 +63,9 @@ bool is_digit(int ch) { return ch >= '0' && ch <= '9'; }
 struct ModelRead {
     std::string digits;  // significant digits, most significant first
     bool negative = false;
-    std::size_t end = 0;   // where the next read starts
-    bool hit_end = false;  // the read asked for a character past the end
+    std::size_t end = 0;     // where the next read starts
+    bool hit_end = false;    // the read asked for a character past the end
+    bool any_digit = false;  // a digit was read, a leading zero included
 };
 
 ModelRead model_read(const std::string& text, std::size_t pos) {
@@ -80,6 +81,7 @@ ModelRead model_read(const std::string& text, std::size_t pos) {
     while (ch == ' ' || ch == '\n') ch = next();
     m.negative = ch == '-';
     do {
+        if (is_digit(ch)) m.any_digit = true;
         if (is_digit(ch) && !(m.digits.empty() && ch == '0')) m.digits += static_cast<char>(ch);
         ch = next();
     } while (is_digit(ch));
@@ -112,7 +114,9 @@ void fuzz_reader(const std::string& text) {
                   where);
             is.clear(is.rdstate() & ~std::ios_base::failbit);
         } else {
-            check(!is.fail(), "failbit", where);
+            // The input ended before any digit: zero is stored, and failbit says no number was
+            // there.
+            check(is.fail() == (m.hit_end && !m.any_digit), "failbit", where);
             const std::string expected =
                 (m.negative && !m.digits.empty() ? "-" : "") + (m.digits.empty() ? "0" : m.digits);
             check(str(v) == expected, "value read", where + ": not " + expected);
@@ -295,7 +299,9 @@ bool read_operand(const std::string& text, Operand& out) {
         check(is.fail() && v == before, "long operand refused", text);
         return false;
     }
-    check(!is.fail() && str(v) == (text == "-" ? "0" : text), "operand read", text);
+    // No digit at all ("-" or ""): zero, and failbit, since the input ended before a digit.
+    check(is.fail() == digits.empty() && str(v) == (digits.empty() ? "0" : text), "operand read",
+          text);
     out.value = v;
     out.exact = mpz_class(text == "-" ? "0" : text);
     return true;
