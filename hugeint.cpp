@@ -578,14 +578,21 @@ namespace {
 
 [[noreturn]] void throw_division_by_zero() { throw std::domain_error("HugeInt: division by zero"); }
 
+// The value of cells `from` down to `to` (from >= to), the first the most significant.
+std::uint64_t leading_value(const signed char* cells, int from, int to) {
+    std::uint64_t value = 0;
+    for (int i = from; i >= to; --i) value = value * 10 + static_cast<std::uint64_t>(cells[i]);
+    return value;
+}
+
 // Short division, as taught for a divisor that fits in a word: go down the dividend from its most
 // significant digit with the remainder carried in a word. Each step brings down the next digit
 // (remainder * 10 + digit), writes how many times the divisor goes into that as the quotient
 // digit (0 to 9, since the remainder was less than the divisor) and carries what is left.
 // Requires divisor < 10^18, so that 10 times it fits in 64 bits (2^64 > 1.8 * 10^19).
+// `remainder` is what is carried into the first step.
 std::uint64_t short_divide(const signed char* dividend, int count, std::uint64_t divisor,
-                           signed char* quotient) {
-    std::uint64_t remainder = 0;
+                           std::uint64_t remainder, signed char* quotient) {
     for (int i = count - 1; i >= 0; --i) {
         const std::uint64_t current = remainder * 10 + static_cast<std::uint64_t>(dividend[i]);
         quotient[i] = static_cast<signed char>(current / divisor);
@@ -601,12 +608,11 @@ std::uint64_t short_divide(const signed char* dividend, int count, std::uint64_t
 // (the round-up method of Granlund and Montgomery: reciprocal * divisor exceeds 2^shift by at
 // most the divisor, too little to move any such quotient). The product stays below 2^62.
 std::uint32_t short_divide_small(const signed char* dividend, int count, std::uint32_t divisor,
-                                 signed char* quotient) {
+                                 std::uint32_t remainder, signed char* quotient) {
     int bits = 0;  // the least power of two not below the divisor
     while ((std::uint32_t{1} << bits) < divisor) ++bits;
     const int shift = 30 + bits;
     const std::uint64_t reciprocal = (std::uint64_t{1} << shift) / divisor + 1;
-    std::uint32_t remainder = 0;
     for (int i = count - 1; i >= 0; --i) {
         const std::uint32_t current = remainder * 10 + static_cast<std::uint32_t>(dividend[i]);
         const auto times = static_cast<std::uint32_t>((current * reciprocal) >> shift);
@@ -623,13 +629,6 @@ constexpr int short_divisor_digits32 = 8;
 // The number of leading digits of the divisor, and of the running remainder one more, from which
 // long division estimates a quotient digit; both leads fit in 32 bits.
 constexpr int lead_digits = 8;
-
-// The value of cells `from` down to `to` (from >= to), the first the most significant.
-std::uint64_t leading_value(const signed char* cells, int from, int to) {
-    std::uint64_t value = 0;
-    for (int i = from; i >= to; --i) value = value * 10 + static_cast<std::uint64_t>(cells[i]);
-    return value;
-}
 
 // The multiples 1 to 9 of a divisor of m digits, each m + 1 cells, made when first needed: the
 // times table written beside a long division by hand.
@@ -726,11 +725,17 @@ void HugeInt::divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const {
         r_count = n;
     } else if (m <= short_divisor_digits) {
         const std::uint64_t divisor = leading_value(hi.digit, m - 1, 0);
+        // As by hand, the remainder starts as the dividend's first m - 1 digits: a divisor of m
+        // digits does not go into them, so their quotient digits are 0.
+        const int ahead = m - 1;
+        const std::uint64_t start = leading_value(digit, n - 1, n - ahead);
+        std::fill(q + n - ahead, q + n, static_cast<signed char>(0));
         std::uint64_t left = 0;
         if (m <= short_divisor_digits32) {
-            left = short_divide_small(digit, n, static_cast<std::uint32_t>(divisor), q);
+            left = short_divide_small(digit, n - ahead, static_cast<std::uint32_t>(divisor),
+                                      static_cast<std::uint32_t>(start), q);
         } else {
-            left = short_divide(digit, n, divisor, q);
+            left = short_divide(digit, n - ahead, divisor, start, q);
         }
         q_count = n;
         if (rem != nullptr) {
