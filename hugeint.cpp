@@ -40,6 +40,13 @@ Word load(const signed char* cells) {
 }
 void store(signed char* cells, Word w) { std::memcpy(cells, &w, sizeof w); }
 
+// The word with its eight bytes in the opposite order (compilers make this one instruction).
+Word reversed_bytes(Word w) {
+    w = w >> 32 | w << 32;
+    w = (w & 0xFFFF0000FFFF0000) >> 16 | (w & 0x0000FFFF0000FFFF) << 16;
+    return (w & 0xFF00FF00FF00FF00) >> 8 | (w & 0x00FF00FF00FF00FF) << 8;
+}
+
 // The word with only its first `count` cells kept; the others, and all for count <= 0, are 0.
 // The cells above a value's digits carry no meaning, so a word that reaches past them is cut.
 Word first_cells(Word w, int count) {
@@ -251,7 +258,15 @@ std::ostream& operator<<(std::ostream& os, const HugeInt& hi) {
     std::streamsize length = 0;
     if (negative) text[length++] = '-';
     if (hi.ndigits == 0) text[length++] = '0';
-    for (int j = hi.ndigits - 1; j >= 0; --j) text[length++] = static_cast<char>('0' + hi.digit[j]);
+    // Eight digits at a time from the top: a word of eight cells has the lowest digit in its first
+    // byte, the text wants the highest first, so its bytes are turned round and '0' added to each.
+    int j = hi.ndigits;
+    for (; j >= word_cells; j -= word_cells) {
+        const Word chars = reversed_bytes(load(hi.digit + j - word_cells)) + '0' * every_byte;
+        std::memcpy(text + length, &chars, sizeof chars);
+        length += word_cells;
+    }
+    while (j > 0) text[length++] = static_cast<char>('0' + hi.digit[--j]);
 
     const std::ostream::sentry ready(os);
     if (!ready) return os;
