@@ -862,13 +862,13 @@ HugeInt::HugeInt(std::string_view text) : HugeInt() {
 // ---------------------------------------------------------------------------------------------
 // Powers and greatest common divisors
 
-HugeInt pow(const HugeInt& base, unsigned long long exponent) {
+HugeInt HugeInt::power(unsigned long long exponent) const {
     // Repeated squaring, from the lowest bit of the exponent up: `square` runs through base^1,
     // base^2, base^4, ..., and each one whose bit is set is multiplied into the result. A square
     // is taken only while a higher bit remains, so it is at most the result in magnitude, and
     // every partial result divides the final one: nothing overflows unless the result does.
     HugeInt result(1);
-    HugeInt square(base);
+    HugeInt square(*this);
     while (exponent != 0) {
         if ((exponent & 1U) != 0) result *= square;
         exponent >>= 1U;
@@ -877,9 +877,10 @@ HugeInt pow(const HugeInt& base, unsigned long long exponent) {
     return result;
 }
 
-HugeInt gcd(const HugeInt& a, const HugeInt& b) {
-    // Euclid: gcd(x, y) = gcd(y, x % y), until the remainder is zero. Nothing here throws, since
-    // every divisor is non-zero, but `%` can throw in general, so gcd is not marked noexcept.
+// Nothing here throws: every divisor is non-zero (the checker cannot see that `%` then does not).
+HugeInt HugeInt::greatest_common_divisor(const HugeInt& a,  // NOLINT(bugprone-exception-escape)
+                                         const HugeInt& b) noexcept {
+    // Euclid: gcd(x, y) = gcd(y, x % y), until the remainder is zero.
     HugeInt x = abs(a);
     HugeInt y = abs(b);
     while (y.length() != 0) {

@@ -30,7 +30,7 @@
 
 #include <charconv>  // std::from_chars_result, std::to_chars_result
 #include <cstddef>
-#include <cstring>  // std::memset
+#include <cstring>     // std::memset
 #include <functional>  // std::hash
 #include <iosfwd>
 #include <limits>
@@ -49,9 +49,13 @@
 using BOOL = int;
 
 namespace hugeint_detail {
-// The built-in integer types (bool, a truth value, is not one of them).
+// The built-in integer types of at most 64 bits (bool, a truth value, is not one of them; nor is
+// a compiler's 128-bit extension, which the conversions could not take exactly).
 template <typename T>
-constexpr bool is_integer = std::is_integral_v<T> && !std::is_same_v<T, bool>;
+struct AtMost64Bits : std::bool_constant<sizeof(T) <= sizeof(unsigned long long)> {};
+template <typename T>
+constexpr bool is_integer =
+    std::conjunction_v<std::is_integral<T>, std::negation<std::is_same<T, bool>>, AtMost64Bits<T>>;
 template <typename T>
 using IfInteger = std::enable_if_t<is_integer<T>, int>;
 template <typename T>
@@ -175,6 +179,8 @@ public:
     [[nodiscard]] int operator[](int i) const noexcept {
         return i >= 0 && i < ndigits ? digit[i] : 0;
     }
+    template <typename F, hugeint_detail::IfFloating<F> = 0>
+    int operator[](F) const = delete;
     // The number of digits; 0 for zero.
     [[nodiscard]] int length() const noexcept { return ndigits; }
 
@@ -184,6 +190,30 @@ public:
     explicit operator T() const;
     // True exactly when the value is not zero.
     explicit operator bool() const noexcept { return ndigits != 0; }
+
+    // Powers and greatest common divisors. Found by argument-dependent lookup on a HugeInt
+    // argument only, so that they never compete with the C library's pow (or std::gcd) for
+    // arguments of built-in types.
+
+    // base^exponent by repeated squaring; pow(x, 0) is 1 for every x, zero included. Throws
+    // std::overflow_error exactly when the result has more than 127 digits, never because of a
+    // square the result does not need. The exponent is a built-in integer: a negative one throws
+    // std::domain_error (the result would not be an integer), a floating-point one does not
+    // compile.
+    template <typename Int, std::enable_if_t<std::is_arithmetic_v<Int>, int> = 0>
+    [[nodiscard]] friend HugeInt pow(const HugeInt& base, Int exponent) {
+        static_assert(hugeint_detail::is_integer<Int>, "the exponent is a built-in integer");
+        if constexpr (std::is_signed_v<Int>) {
+            if (exponent < 0) throw std::domain_error("HugeInt: pow with a negative exponent");
+        }
+        return base.power(static_cast<unsigned long long>(exponent));
+    }
+
+    // The greatest common divisor of |a| and |b|, by Euclid's method; never negative, gcd(0, 0)
+    // is 0.
+    [[nodiscard]] friend HugeInt gcd(const HugeInt& a, const HugeInt& b) noexcept {
+        return greatest_common_divisor(a, b);
+    }
 
     // a = a * HugeInt(b) for a built-in integer b. On overflow `a` is left unchanged. A factor in
     // the range of int is taken by short multiplication, without building a HugeInt of it.
@@ -197,12 +227,9 @@ public:
         return a;
     }
 
-    // Comparisons with a built-in integer b on the right: the same answers as with HugeInt(b)
-    // (-1 for true), without building a value.
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator<(const HugeInt& a, I b) noexcept {
-        return a.compare_integer(b) < 0 ? -1 : 0;
-    }
+    // Comparisons with a built-in integer on either side: the same answers as with HugeInt of it
+    // in its place (-1 for true, and for `>` 1 where the left value is positive, else -1), found
+    // without building a value.
     template <typename I, hugeint_detail::IfInteger<I> = 0>
     [[nodiscard]] friend BOOL operator==(const HugeInt& a, I b) noexcept {
         return a.compare_integer(b) == 0 ? -1 : 0;
@@ -210,6 +237,48 @@ public:
     template <typename I, hugeint_detail::IfInteger<I> = 0>
     [[nodiscard]] friend BOOL operator!=(const HugeInt& a, I b) noexcept {
         return a.compare_integer(b) != 0 ? -1 : 0;
+    }
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator<(const HugeInt& a, I b) noexcept {
+        return a.compare_integer(b) < 0 ? -1 : 0;
+    }
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator<=(const HugeInt& a, I b) noexcept {
+        return a.compare_integer(b) <= 0 ? -1 : 0;
+    }
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator>(const HugeInt& a, I b) noexcept {
+        if (a.compare_integer(b) <= 0) return 0;
+        return a.ndigits != 0 && a.sign == 0 ? 1 : -1;
+    }
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator>=(const HugeInt& a, I b) noexcept {
+        return a.compare_integer(b) >= 0 ? -1 : 0;
+    }
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator==(I a, const HugeInt& b) noexcept {
+        return b.compare_integer(a) == 0 ? -1 : 0;
+    }
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator!=(I a, const HugeInt& b) noexcept {
+        return b.compare_integer(a) != 0 ? -1 : 0;
+    }
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator<(I a, const HugeInt& b) noexcept {
+        return b.compare_integer(a) > 0 ? -1 : 0;
+    }
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator<=(I a, const HugeInt& b) noexcept {
+        return b.compare_integer(a) >= 0 ? -1 : 0;
+    }
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator>(I a, const HugeInt& b) noexcept {
+        if (b.compare_integer(a) >= 0) return 0;
+        return a > 0 ? 1 : -1;
+    }
+    template <typename I, hugeint_detail::IfInteger<I> = 0>
+    [[nodiscard]] friend BOOL operator>=(I a, const HugeInt& b) noexcept {
+        return b.compare_integer(a) <= 0 ? -1 : 0;
     }
 
 private:
@@ -223,8 +292,8 @@ private:
     // Named without the trailing underscore of other private members: these names are part of
     // the documented representation.
     signed char digit[cells];  // NOLINT(readability-identifier-naming)
-    int ndigits : count_bits;    // NOLINT(readability-identifier-naming)
-    unsigned sign : 1;           // NOLINT(readability-identifier-naming)
+    int ndigits : count_bits;  // NOLINT(readability-identifier-naming)
+    unsigned sign : 1;         // NOLINT(readability-identifier-naming)
 
     // Sets every cell to 0; every constructor does, so that copying a value reads no
     // indeterminate byte. In pieces of 60 cells: compilers write each piece with a few vector
@@ -279,6 +348,11 @@ private:
     // std::domain_error when hi is zero, before writing either.
     void divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
 
+    // pow() and gcd() above.
+    [[nodiscard]] HugeInt power(unsigned long long exponent) const;
+    [[nodiscard]] static HugeInt greatest_common_divisor(const HugeInt& a,
+                                                         const HugeInt& b) noexcept;
+
     friend HugeIntDiv div(const HugeInt& a, const HugeInt& b);
     friend std::from_chars_result from_chars(const char* first, const char* last,
                                              HugeInt& value) noexcept;
@@ -296,33 +370,6 @@ static_assert(std::is_trivially_copyable_v<HugeInt>, "a value is its bytes");
 
 // |hi|: a copy with the sign flag clear.
 [[nodiscard]] HugeInt abs(const HugeInt& hi) noexcept;
-
-// Comparisons with a built-in integer on the left: the same answers as with HugeInt(a) in its
-// place (-1 for true, and for `>` 1 or -1 as above).
-template <typename I, hugeint_detail::IfInteger<I> = 0>
-[[nodiscard]] BOOL operator==(I a, const HugeInt& b) noexcept {
-    return b == a;
-}
-template <typename I, hugeint_detail::IfInteger<I> = 0>
-[[nodiscard]] BOOL operator!=(I a, const HugeInt& b) noexcept {
-    return b != a;
-}
-template <typename I, hugeint_detail::IfInteger<I> = 0>
-[[nodiscard]] BOOL operator<(I a, const HugeInt& b) noexcept {
-    return HugeInt(a) < b;
-}
-template <typename I, hugeint_detail::IfInteger<I> = 0>
-[[nodiscard]] BOOL operator<=(I a, const HugeInt& b) noexcept {
-    return HugeInt(a) <= b;
-}
-template <typename I, hugeint_detail::IfInteger<I> = 0>
-[[nodiscard]] BOOL operator>(I a, const HugeInt& b) noexcept {
-    return HugeInt(a) > b;
-}
-template <typename I, hugeint_detail::IfInteger<I> = 0>
-[[nodiscard]] BOOL operator>=(I a, const HugeInt& b) noexcept {
-    return HugeInt(a) >= b;
-}
 
 // Arithmetic with a built-in integer on the left: HugeInt(a) op b. (With the integer on the
 // right, the member operators take it through the converting constructors.)
@@ -389,7 +436,7 @@ HugeInt::operator T() const {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Division, text conversions, powers and greatest common divisors
+// Division and text conversions
 
 // The quotient and the remainder of one division, as std::div gives them.
 struct HugeIntDiv {
@@ -412,25 +459,6 @@ std::from_chars_result from_chars(const char* first, const char* last, HugeInt& 
 // As std::to_chars: writes the text of to_string(value) from `first` on, with `ptr` past it; when
 // it does not fit in [first, last), errc::value_too_large with ptr == last.
 std::to_chars_result to_chars(char* first, char* last, const HugeInt& value) noexcept;
-
-// base^exponent by repeated squaring; pow(x, 0) is 1 for every x, zero included. Throws
-// std::overflow_error exactly when the result has more than 127 digits, never because of a square
-// the result does not need.
-[[nodiscard]] HugeInt pow(const HugeInt& base, unsigned long long exponent);
-
-// pow() for any other built-in integer exponent, so that pow(h, 3) compiles; a negative exponent
-// throws std::domain_error (the result would not be an integer) rather than wrap to a huge one.
-template <typename Int, hugeint_detail::IfInteger<Int> = 0>
-[[nodiscard]] HugeInt pow(const HugeInt& base, Int exponent) {
-    if constexpr (std::is_signed_v<Int>) {
-        if (exponent < 0) throw std::domain_error("HugeInt: pow with a negative exponent");
-    }
-    return pow(base, static_cast<unsigned long long>(exponent));
-}
-
-// The greatest common divisor of |a| and |b|, by Euclid's method; never negative, gcd(0, 0) is 0.
-// Throws nothing.
-[[nodiscard]] HugeInt gcd(const HugeInt& a, const HugeInt& b);
 
 // ---------------------------------------------------------------------------------------------
 // The standard library's hooks

@@ -208,12 +208,21 @@ TEST(Operators, IntegerOnEitherSideOfEveryComparison) {
             EXPECT_EQ(holds(x > hy), x > y);
             EXPECT_EQ(holds(hx >= y), x >= y);
             EXPECT_EQ(holds(x >= hy), x >= y);
-            // The values themselves, as with HugeInt on both sides.
-            EXPECT_EQ(hx < y, hx < hy);
-            EXPECT_EQ(hx == y, hx == hy);
+            // The values themselves (-1, or 1 from `>`), as with HugeInt on both sides.
+            for (const HugeInt& left : {hx, x == 0 ? HugeInt() : hx}) {  // both zeros
+                EXPECT_EQ(left == y, left == hy);
+                EXPECT_EQ(left != y, left != hy);
+                EXPECT_EQ(left < y, left < hy);
+                EXPECT_EQ(left <= y, left <= hy);
+                EXPECT_EQ(left > y, left > hy);
+                EXPECT_EQ(left >= y, left >= hy);
+            }
+            EXPECT_EQ(x == hy, hx == hy);
+            EXPECT_EQ(x != hy, hx != hy);
+            EXPECT_EQ(x < hy, hx < hy);
+            EXPECT_EQ(x <= hy, hx <= hy);
             EXPECT_EQ(x > hy, hx > hy);
             EXPECT_EQ(x >= hy, hx >= hy);
-            EXPECT_EQ(x <= hy, hx <= hy);
         }
     }
 }
