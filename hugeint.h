@@ -211,6 +211,7 @@ public:
 
     // The greatest common divisor of |a| and |b|, by Euclid's method; never negative, gcd(0, 0)
     // is 0.
+    // NOLINTNEXTLINE(bugprone-exception-escape): every divisor of Euclid's steps is non-zero
     [[nodiscard]] friend HugeInt gcd(const HugeInt& a, const HugeInt& b) noexcept {
         return greatest_common_divisor(a, b);
     }
@@ -350,6 +351,7 @@ private:
 
     // pow() and gcd() above.
     [[nodiscard]] HugeInt power(unsigned long long exponent) const;
+    // NOLINTNEXTLINE(bugprone-exception-escape)
     [[nodiscard]] static HugeInt greatest_common_divisor(const HugeInt& a,
                                                          const HugeInt& b) noexcept;
 
