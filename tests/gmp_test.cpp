@@ -13,37 +13,13 @@
 
 #include "hugeint.h"
 #include "hugeint_access.h"
+#include "number_generator.h"
 
 namespace {
 
 using I = HugeIntAccess;
 
-class Generator {
-public:
-    explicit Generator(std::uint64_t seed) : rng_(seed) {}
-
-    int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-
-    // Decimal text of `length` digits (none for zero) in normal form, of either sign. Digits are
-    // sometimes drawn from long runs of 9s and 0s, so that carries and borrows cross many cells.
-    std::string number(int length) {
-        std::string text = uniform(0, 1) ? "-" : "";
-        const int style = uniform(0, 3);
-        for (int i = 0; i < length; ++i) {
-            int d = uniform(0, 9);
-            if (style == 1) d = uniform(0, 7) ? 9 : d;
-            if (style == 2) d = uniform(0, 7) ? 0 : d;
-            if (i == 0 && d == 0) d = uniform(1, 9);
-            text += static_cast<char>('0' + d);
-        }
-        return length == 0 ? "0" : text;
-    }
-
-    std::string number() { return number(uniform(0, 127)); }
-
-private:
-    std::mt19937_64 rng_;
-};
+using Generator = NumberGenerator;
 
 int digit_count(const mpz_class& v) {
     const std::string text = mpz_class(abs(v)).get_str();
