@@ -1,12 +1,14 @@
 // Uses HugeInt through its public header only: 2^100, an overflow past 127 digits, the operators
 // with a built-in integer on either side (which C++20 also looks up swapped), division, remainder
-// and to_string.
+// and to_string, the text conversions, gcd, std::hash and std::numeric_limits.
 #include <hugeint.h>
 
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -62,6 +64,22 @@ int main() {
     check(parts.quot * 1000000007 + parts.rem == exact, "div");
     check(to_string(1000 / HugeInt(7)) == "142" && to_string(-1000 % HugeInt(7)) == "-6",
           "division with an integer first");
+
+    check(to_string(gcd(HugeInt(84), -36)) == "12", "gcd");
+    check(HugeInt(std::string_view("-0012")) == -12, "string constructor");
+    char buffer[8];
+    const std::to_chars_result written = to_chars(buffer, buffer + sizeof buffer, HugeInt(-4321));
+    HugeInt parsed;
+    const std::from_chars_result read_back = from_chars(buffer, written.ptr, parsed);
+    check(written.ec == std::errc() && read_back.ec == std::errc() && parsed == -4321,
+          "to_chars and from_chars");
+    std::unordered_map<HugeInt, int> counts;
+    ++counts[HugeInt(0)];
+    ++counts[HugeInt()];  // the same zero
+    check(counts.size() == 1 && counts[0] == 2, "std::hash");
+    check(to_string(std::numeric_limits<HugeInt>::max()) == std::string(127, '9') &&
+              std::numeric_limits<HugeInt>::lowest() == -std::numeric_limits<HugeInt>::max(),
+          "std::numeric_limits");
 
     if (failures != 0) return 1;
     std::cout << "2^100 and the operators work, in C++" << __cplusplus / 100 % 100 << "\n";
