@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <limits>
@@ -188,6 +189,13 @@ TEST(BuiltinIntegers, TruthValue) {
 // The BOOL answer: -1 (or 1 for `>`) for true, 0 for false; these tests only ask true or false.
 bool holds(BOOL answer) { return answer != 0; }
 
+// The six comparisons of a and b, in the order == != < <= > >=.
+template <typename A, typename B>
+auto answers(const A& a, const B& b) {
+    using Answer = decltype(a == b);
+    return std::vector<Answer>{a == b, a != b, a<b, a <= b, a> b, a >= b};
+}
+
 TEST(Operators, IntegerOnEitherSideOfEveryComparison) {
     const std::vector<int> values = {-100, -7, -1, 0, 1, 5, 7, 100, INT_MIN, INT_MAX};
     for (const int x : values) {
@@ -195,34 +203,16 @@ TEST(Operators, IntegerOnEitherSideOfEveryComparison) {
             SCOPED_TRACE(std::to_string(x) + " vs " + std::to_string(y));
             const HugeInt hx(x);
             const HugeInt hy(y);
-            EXPECT_EQ(holds(hx == y), x == y);
-            EXPECT_EQ(holds(x == hy), x == y);
-            EXPECT_EQ(holds(hx != y), x != y);
-            EXPECT_EQ(holds(x != hy), x != y);
-            EXPECT_EQ(holds(hx != hy), x != y);
-            EXPECT_EQ(holds(hx < y), x < y);
-            EXPECT_EQ(holds(x < hy), x < y);
-            EXPECT_EQ(holds(hx <= y), x <= y);
-            EXPECT_EQ(holds(x <= hy), x <= y);
-            EXPECT_EQ(holds(hx > y), x > y);
-            EXPECT_EQ(holds(x > hy), x > y);
-            EXPECT_EQ(holds(hx >= y), x >= y);
-            EXPECT_EQ(holds(x >= hy), x >= y);
-            // The values themselves (-1, or 1 from `>`), as with HugeInt on both sides.
-            for (const HugeInt& left : {hx, x == 0 ? HugeInt() : hx}) {  // both zeros
-                EXPECT_EQ(left == y, left == hy);
-                EXPECT_EQ(left != y, left != hy);
-                EXPECT_EQ(left < y, left < hy);
-                EXPECT_EQ(left <= y, left <= hy);
-                EXPECT_EQ(left > y, left > hy);
-                EXPECT_EQ(left >= y, left >= hy);
-            }
-            EXPECT_EQ(x == hy, hx == hy);
-            EXPECT_EQ(x != hy, hx != hy);
-            EXPECT_EQ(x < hy, hx < hy);
-            EXPECT_EQ(x <= hy, hx <= hy);
-            EXPECT_EQ(x > hy, hx > hy);
-            EXPECT_EQ(x >= hy, hx >= hy);
+            // The member operators answer as the built-in ones do ...
+            const std::vector<BOOL> members = answers(hx, hy);
+            std::vector<bool> truth(members.size());
+            std::transform(members.begin(), members.end(), truth.begin(), holds);
+            EXPECT_EQ(truth, answers(x, y));
+            // ... and a built-in integer on either side gets the very same values (-1, or 1 from
+            // `>`), whichever flag a zero on the left carries.
+            EXPECT_EQ(answers(hx, y), members);
+            EXPECT_EQ(answers(x == 0 ? HugeInt() : hx, y), members);
+            EXPECT_EQ(answers(x, hy), members);
         }
     }
 }
