@@ -107,18 +107,6 @@ int decimal_length(unsigned m) {
 // ---------------------------------------------------------------------------------------------
 // Construction, digits and sign
 
-namespace {
-
-// The magnitude of a signed value in unsigned arithmetic, so that the most negative value is
-// exact too.
-template <typename I>
-unsigned long long magnitude_of(I i) {
-    const auto u = static_cast<unsigned long long>(i);
-    return i < 0 ? 0ULL - u : u;
-}
-
-}  // namespace
-
 HugeInt::HugeInt(unsigned long long magnitude, bool negative) noexcept
     : ndigits(0), sign(negative) {
     clear_cells();
@@ -129,9 +117,9 @@ HugeInt::HugeInt(unsigned long long magnitude, bool negative) noexcept
     ndigits = count;
 }
 
-HugeInt::HugeInt(int i) noexcept : HugeInt(magnitude_of(i), i <= 0) {}
-HugeInt::HugeInt(long i) noexcept : HugeInt(magnitude_of(i), i <= 0) {}
-HugeInt::HugeInt(long long i) noexcept : HugeInt(magnitude_of(i), i <= 0) {}
+HugeInt::HugeInt(int i) noexcept : HugeInt(hugeint_detail::magnitude_of(i), i <= 0) {}
+HugeInt::HugeInt(long i) noexcept : HugeInt(hugeint_detail::magnitude_of(i), i <= 0) {}
+HugeInt::HugeInt(long long i) noexcept : HugeInt(hugeint_detail::magnitude_of(i), i <= 0) {}
 HugeInt::HugeInt(unsigned i) noexcept : HugeInt(static_cast<unsigned long long>(i), false) {}
 HugeInt::HugeInt(unsigned long i) noexcept : HugeInt(static_cast<unsigned long long>(i), false) {}
 HugeInt::HugeInt(unsigned long long i) noexcept : HugeInt(i, false) {}
@@ -495,7 +483,7 @@ void HugeInt::short_multiply(unsigned m, HugeInt& out) const {
 }
 
 void HugeInt::multiply_by(int b) {
-    const unsigned m = b < 0 ? 0U - static_cast<unsigned>(b) : static_cast<unsigned>(b);
+    const auto m = static_cast<unsigned>(hugeint_detail::magnitude_of(b));  // at most 2^31
     const unsigned product_sign = sign ^ (b <= 0 ? 1U : 0U);  // as for *this * HugeInt(b)
     if (m == 0 || ndigits == 0) {
         ndigits = 0;

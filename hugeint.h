@@ -60,6 +60,13 @@ template <typename T>
 using IfInteger = std::enable_if_t<is_integer<T>, int>;
 template <typename T>
 using IfFloating = std::enable_if_t<std::is_floating_point_v<T>, int>;
+// |i| for a built-in integer, in unsigned arithmetic, so that the most negative value is exact too.
+template <typename T>
+constexpr unsigned long long magnitude_of(T i) noexcept {
+    const auto u = static_cast<unsigned long long>(i);  // NOLINT(*-signed-char-misuse,cert-str34-c)
+    if constexpr (std::is_signed_v<T>) return i < 0 ? 0ULL - u : u;
+    return u;
+}
 // Whether the built-in integer `i` has a value in the range of int.
 template <typename T>
 constexpr bool fits_in_int(T i) noexcept {
@@ -334,14 +341,7 @@ private:
     // The sign of *this - b for a built-in integer b: -1, 0 or 1.
     template <typename I>
     [[nodiscard]] int compare_integer(I b) const noexcept {
-        if constexpr (std::is_signed_v<I>) {
-            // The magnitude in unsigned arithmetic, so that the most negative value is exact too.
-            const auto u =
-                static_cast<unsigned long long>(b);  // NOLINT(*-signed-char-misuse,cert-str34-c)
-            return compare_integer(b < 0, b < 0 ? 0ULL - u : u);
-        } else {
-            return compare_integer(false, static_cast<unsigned long long>(b));
-        }
+        return compare_integer(b < 0, hugeint_detail::magnitude_of(b));
     }
 
     // Division: the quotient and the remainder of *this by hi, into whichever of `quot` and
