@@ -240,21 +240,10 @@ void set_badbit(std::ios& stream) {
 }  // namespace
 
 std::ostream& operator<<(std::ostream& os, const HugeInt& hi) {
-    // The text: a minus sign for a negative value, then the digits, most significant first.
+    // The text as to_chars writes it; the sign, if any, is its first character.
     char text[1 + HugeInt::max_digits];
-    const bool negative = hi.sign != 0 && hi.ndigits != 0;  // a zero never gets a minus sign
-    std::streamsize length = 0;
-    if (negative) text[length++] = '-';
-    if (hi.ndigits == 0) text[length++] = '0';
-    // Eight digits at a time from the top: a word of eight cells has the lowest digit in its first
-    // byte, the text wants the highest first, so its bytes are turned round and '0' added to each.
-    int j = hi.ndigits;
-    for (; j >= word_cells; j -= word_cells) {
-        const Word chars = reversed_bytes(load(hi.digit + j - word_cells)) + '0' * every_byte;
-        std::memcpy(text + length, &chars, sizeof chars);
-        length += word_cells;
-    }
-    while (j > 0) text[length++] = static_cast<char>('0' + hi.digit[--j]);
+    const std::streamsize length = to_chars(text, text + sizeof text, hi).ptr - text;
+    const bool negative = text[0] == '-';
 
     const std::ostream::sentry ready(os);
     if (!ready) return os;
@@ -827,7 +816,15 @@ std::to_chars_result to_chars(char* first, char* last, const HugeInt& value) noe
     char* p = first;
     if (minus) *p++ = '-';
     if (count == 0) *p++ = '0';
-    for (int i = count - 1; i >= 0; --i) *p++ = static_cast<char>('0' + value.digit[i]);
+    // Eight digits at a time from the top: a word of eight cells has the lowest digit in its first
+    // byte, the text wants the highest first, so its bytes are turned round and '0' added to each.
+    int j = count;
+    for (; j >= word_cells; j -= word_cells) {
+        const Word chars = reversed_bytes(load(value.digit + j - word_cells)) + '0' * every_byte;
+        std::memcpy(p, &chars, sizeof chars);
+        p += word_cells;
+    }
+    while (j > 0) *p++ = static_cast<char>('0' + value.digit[--j]);
     return {p, std::errc()};
 }
 
