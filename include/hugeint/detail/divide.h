@@ -206,7 +206,15 @@ constexpr void HugeInt::divide_by_digits(const HugeInt& hi, HugeInt* quot, HugeI
         running.ndigits = running.ndigits + 1;
         running.trim();
         int times = 0;
-        for (; running.compare_magnitudes(hi) >= 0; ++times) running = running.subtract(hi);
+        for (; running.compare_magnitudes(hi) >= 0; ++times) {
+            int borrow = 0;  // running -= |hi|, in place
+            for (int k = 0; k < running.ndigits; ++k) {
+                const int column = running.digit[k] - hi[k] - borrow;
+                borrow = column < 0 ? 1 : 0;
+                running.digit[k] = static_cast<signed char>(column + 10 * borrow);
+            }
+            running.trim();
+        }
         quotient.digit[i] = static_cast<signed char>(times);
     }
     quotient.ndigits = ndigits;
