@@ -25,7 +25,7 @@
 #include <utility>
 #include <vector>
 
-#include "hugeint.h"
+#include <hugeint.h>
 
 namespace {
 

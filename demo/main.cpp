@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "../hugeint.h"
+#include <hugeint.h>
 
 using std::cin;
 using std::cout;

@@ -22,7 +22,7 @@
 #include <string>
 #include <system_error>
 
-#include "hugeint.h"
+#include <hugeint.h>
 #include "hugeint_access.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "hugeint.h"
+#include <hugeint.h>
 #include "hugeint_access.h"
 #include "number_generator.h"
 

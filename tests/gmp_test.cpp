@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "hugeint.h"
+#include <hugeint.h>
 #include "hugeint_access.h"
 #include "number_generator.h"
 

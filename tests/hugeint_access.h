@@ -3,20 +3,28 @@
 #ifndef HUGEINT_ACCESS_H
 #define HUGEINT_ACCESS_H
 
+#include <hugeint.h>
+
 #include <sstream>
 #include <string>
 
-#include "hugeint.h"
+// The tests use the library's names unqualified, as code written against <hugeint.h> does.
+using hugeint::HugeIntDiv;
 
+// The representation as the library's own view gives it.
 struct HugeIntAccess {
-    static bool sign_flag(const HugeInt& v) { return v.sign != 0; }
+    using Access = hugeint::detail::Access;
+
+    static bool sign_flag(const HugeInt& v) { return Access::sign_flag(v); }
 
     // Normal form, with every meaningful cell a digit.
     static bool is_normal(const HugeInt& v) {
-        if (v.ndigits < 0 || v.ndigits > HugeInt::max_digits) return false;
-        if (v.ndigits > 0 && v.digit[v.ndigits - 1] == 0) return false;
-        for (int i = 0; i < v.ndigits; ++i) {
-            if (v.digit[i] < 0 || v.digit[i] > 9) return false;
+        const int count = Access::count(v);
+        const signed char* const cells = Access::cells(v);
+        if (count < 0 || count > HugeInt::max_digits) return false;
+        if (count > 0 && cells[count - 1] == 0) return false;
+        for (int i = 0; i < count; ++i) {
+            if (cells[i] < 0 || cells[i] > 9) return false;
         }
         return true;
     }
@@ -24,7 +32,8 @@ struct HugeIntAccess {
     // The meaningful cells, least significant first, as the characters '0' to '9'.
     static std::string cells(const HugeInt& v) {
         std::string s;
-        for (int i = 0; i < v.ndigits; ++i) s += static_cast<char>('0' + v.digit[i]);
+        for (int i = 0; i < Access::count(v); ++i)
+            s += static_cast<char>('0' + Access::cells(v)[i]);
         return s;
     }
 };

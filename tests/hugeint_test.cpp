@@ -1,4 +1,4 @@
-#include "hugeint.h"
+#include <hugeint.h>
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "hugeint.h"
+#include <hugeint.h>
 #include "hugeint_access.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Uses HugeInt through its public header only: 2^100, an overflow past 127 digits, the operators
 // with a built-in integer on either side (which C++20 also looks up swapped), division, remainder
-// and to_string, the text conversions, gcd, std::hash and std::numeric_limits.
-#include <hugeint.h>
+// and to_string, the text conversions, gcd, std::hash, std::numeric_limits and a constant.
+#include <hugeint/hugeint.h>
 
 #include <iostream>
 #include <sstream>
@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+
+using hugeint::HugeInt;
 
 namespace {
 
@@ -58,7 +60,7 @@ int main() {
     check(read == "123", "read loop");
 
     const HugeInt exact = pow(HugeInt(2), 100U);
-    const HugeIntDiv parts = div(exact, HugeInt(1000000007));
+    const hugeint::HugeIntDiv parts = div(exact, HugeInt(1000000007));
     check(to_string(exact / 3) == "422550200076076467165567735125", "2^100 / 3");
     check(to_string(exact % 1000) == "376", "2^100 % 1000");
     check(parts.quot * 1000000007 + parts.rem == exact, "div");
@@ -80,6 +82,9 @@ int main() {
     check(to_string(std::numeric_limits<HugeInt>::max()) == std::string(127, '9') &&
               std::numeric_limits<HugeInt>::lowest() == -std::numeric_limits<HugeInt>::max(),
           "std::numeric_limits");
+
+    constexpr HugeInt squared = HugeInt(1000000007) * HugeInt(1000000007);
+    static_assert(squared == 1000000014000000049LL, "a constant expression");
 
     if (failures != 0) return 1;
     std::cout << "2^100 and the operators work, in C++" << __cplusplus / 100 % 100 << "\n";

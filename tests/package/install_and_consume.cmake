@@ -1,9 +1,9 @@
-# Builds and runs the consumer project (this folder) against HugeInt in three ways:
-# 1. the static build under test, installed into a fresh prefix; and its Development component
-#    alone, which brings no program;
-# 2. a shared build (BUILD_SHARED_LIBS=ON) of the same source, installed, whose program and
-#    consumer must find the library at run time;
-# 3. the source tree added with add_subdirectory.
+# Builds and runs the consumer project (this folder) against HugeInt in the ways a user may:
+# 1. the build under test, installed into a fresh prefix, found with find_package; and its
+#    Development component alone, which brings no program;
+# 2. the same installation through pkg-config, with a plain compiler line;
+# 3. with clang and libc++, a standard library other than the one the tests are built with;
+# 4. the source tree added with add_subdirectory.
 # Needs: BUILD_DIR, PROJECT_DIR (HugeInt's source), SOURCE_DIR (this folder), WORK_DIR, CXX,
 # CXX_FLAGS, BUILD_TYPE.
 function(run)
@@ -19,57 +19,76 @@ function(expect_file path)
   endif()
 endfunction()
 
-set(compiler "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-             "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}")
+# Runs the README's example and checks what it prints.
+function(expect_example program)
+  execute_process(COMMAND "${program}" OUTPUT_VARIABLE out RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT out MATCHES "^80! = 71569457046263802294811533723186532165584657342365752577109445058227039255480148842668944867280814080000000000000000000\ndigit sum 450\n$")
+    message(FATAL_ERROR "the example printed (${status}): ${out}")
+  endif()
+endfunction()
 
-# Configures, builds and runs the consumer (C++17 and C++20) with the given options.
-function(consume name)
+# Configures, builds and runs the consumer (C++17 and C++20) and the example with the given
+# compiler settings and options.
+function(consume name compiler)
   set(dir "${WORK_DIR}/${name}")
-  run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${dir}" ${compiler} ${ARGN})
+  run(${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${dir}" "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}"
+      ${compiler} ${ARGN})
   run(${CMAKE_COMMAND} --build "${dir}" -j 4)
   run("${dir}/consumer")
   run("${dir}/consumer_cxx20")
+  expect_example("${dir}/example")
 endfunction()
+
+set(compiler "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
 
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-file(WRITE "${WORK_DIR}/quit.txt" "4\n")
 
-# 1. The static library.
-run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${WORK_DIR}/static")
-expect_file("${WORK_DIR}/static/include/hugeint.h")
-expect_file("${WORK_DIR}/static/bin/tallomer")
-consume(static-consumer "-DCMAKE_PREFIX_PATH=${WORK_DIR}/static")
+# 1. The installation, whole and as the Development component.
+set(prefix "${WORK_DIR}/installed")
+run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
+foreach(file include/hugeint/hugeint.h include/hugeint.h share/pkgconfig/hugeint.pc
+             share/doc/hugeint/LICENSE bin/tallomer)
+  expect_file("${prefix}/${file}")
+endforeach()
+file(GLOB libraries "${prefix}/lib*/*hugeint*")
+if(libraries)
+  message(FATAL_ERROR "a library was installed beside the headers: ${libraries}")
+endif()
+consume(installed-consumer "${compiler}" "-DCMAKE_PREFIX_PATH=${prefix}")
 
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${WORK_DIR}/development"
     --component HugeInt_Development)
-expect_file("${WORK_DIR}/development/include/hugeint.h")
+expect_file("${WORK_DIR}/development/include/hugeint/hugeint.h")
 if(EXISTS "${WORK_DIR}/development/bin/tallomer")
   message(FATAL_ERROR "the Development component installed the program")
 endif()
-consume(development-consumer "-DCMAKE_PREFIX_PATH=${WORK_DIR}/development")
+consume(development-consumer "${compiler}" "-DCMAKE_PREFIX_PATH=${WORK_DIR}/development")
 
-# 2. A shared library, with its SONAME, found at run time by the installed program and by the
-#    consumer.
-run(${CMAKE_COMMAND} -S "${PROJECT_DIR}" -B "${WORK_DIR}/shared-build" ${compiler}
-    -DBUILD_SHARED_LIBS=ON -DHUGEINT_BUILD_TESTS=OFF)
-run(${CMAKE_COMMAND} --build "${WORK_DIR}/shared-build" -j 4)
-run(${CMAKE_COMMAND} --install "${WORK_DIR}/shared-build" --prefix "${WORK_DIR}/shared")
-file(GLOB sonames "${WORK_DIR}/shared/lib*/libhugeint.so.1")
-if(NOT sonames)
-  message(FATAL_ERROR "no libhugeint.so.1 was installed")
+# 2. pkg-config and a compiler line, as a Makefile would have it.
+find_program(PKG_CONFIG pkg-config REQUIRED)
+set(ENV{PKG_CONFIG_PATH} "${prefix}/share/pkgconfig")
+execute_process(COMMAND ${PKG_CONFIG} --cflags --libs hugeint OUTPUT_VARIABLE flags
+                OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT flags MATCHES "^-I[^ ]*/include$")
+  message(FATAL_ERROR "pkg-config --cflags --libs hugeint gave (${status}): ${flags}")
 endif()
-execute_process(COMMAND "${WORK_DIR}/shared/bin/tallomer" INPUT_FILE "${WORK_DIR}/quit.txt"
-                OUTPUT_VARIABLE menu RESULT_VARIABLE status)
-if(NOT status EQUAL 0 OR NOT menu MATCHES "4\\. Quit")
-  message(FATAL_ERROR "the installed program did not run (${status}): ${menu}")
-endif()
-consume(shared-consumer "-DCMAKE_PREFIX_PATH=${WORK_DIR}/shared")
-execute_process(COMMAND readelf -d "${WORK_DIR}/shared-consumer/consumer" OUTPUT_VARIABLE dynamic)
-if(NOT dynamic MATCHES "libhugeint\\.so\\.1")
-  message(FATAL_ERROR "the consumer does not use the shared library")
+separate_arguments(flags UNIX_COMMAND "${flags}")
+foreach(standard 17 20)
+  set(program "${WORK_DIR}/pkg-config-consumer-cxx${standard}")
+  run(${CXX} -std=c++${standard} ${flags} "${SOURCE_DIR}/consumer.cpp" -o "${program}")
+  run("${program}")
+endforeach()
+
+# 3. clang with libc++: the headers hold all the code, so any standard library links.
+find_program(CLANG clang++)
+if(CLANG)
+  consume(libcxx-consumer "-DCMAKE_CXX_COMPILER=${CLANG};-DCMAKE_CXX_FLAGS=-stdlib=libc++"
+          "-DCMAKE_PREFIX_PATH=${prefix}")
+else()
+  message(WARNING "no clang++: the libc++ consumer was not built")
 endif()
 
-# 3. add_subdirectory, where GoogleTest, GMP and Google Benchmark must not be needed.
-consume(subdirectory-consumer "-DHUGEINT_SOURCE_DIR=${PROJECT_DIR}"
+# 4. add_subdirectory, where GoogleTest, GMP and Google Benchmark must not be needed.
+consume(subdirectory-consumer "${compiler}" "-DHUGEINT_SOURCE_DIR=${PROJECT_DIR}"
         -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)

@@ -5,14 +5,23 @@
 // bytes and nothing else. The arithmetic is done as it is done by hand: long addition with a
 // carry, subtraction that borrows from the column above, long multiplication by shifted partial
 // products added up column by column, and long division that brings down one digit at a time.
-// Addition and subtraction take eight columns per machine word.
+// At run time addition, subtraction and comparison take eight columns per machine word.
+//
+// Everything is in namespace hugeint and found by argument-dependent lookup on a HugeInt
+// argument. <hugeint.h> brings HugeInt and BOOL into the global namespace for older code.
 //
 // Capacity. Every value of at most 127 digits is exact. An operation whose result would need more
 // digits throws std::overflow_error and yields no value; `+=`, `-=`, `*=`, `++` and `--` then
 // leave their target unchanged. Reading a number of more than 127 significant digits sets failbit
 // on the stream and leaves the target unchanged. Division and remainder never outgrow the
 // dividend, so their one error is a zero divisor (std::domain_error; `/=` and `%=` leave their
-// target alone).
+// target alone). Built without exceptions, each such error writes one line to standard error and
+// aborts; from_chars, to_chars and the stream reader report by their results instead.
+//
+// Constant expressions. HugeInt is a literal type. In C++20 every operation but the stream
+// operators and the hash can be evaluated at compile time; in C++17 the constructors from
+// built-in integers, + - * and their compound forms, negation, abs, the comparisons and
+// std::numeric_limits<HugeInt>. An overflow or a zero divisor there is a compile error.
 //
 // Built-in integers. Every built-in integer type converts to HugeInt exactly and implicitly, so
 // one may stand on either side of every arithmetic and comparison operator (`2 * h`, `5 < h`).
@@ -25,62 +34,42 @@
 // Zeros. A zero may carry its sign flag either way (HugeInt(0) has it set, HugeInt() clear). The
 // flag of a zero makes no difference to any operation: all zeros compare equal and print as "0".
 
-#ifndef HUGEINT_H
-#define HUGEINT_H
+#ifndef HUGEINT_HUGEINT_H
+#define HUGEINT_HUGEINT_H
 
 #include <charconv>  // std::from_chars_result, std::to_chars_result
 #include <cstddef>
-#include <cstring>     // std::memset
 #include <functional>  // std::hash
 #include <iosfwd>
 #include <limits>
-#include <stdexcept>  // std::overflow_error, thrown past 127 digits
 #include <string>
 #include <string_view>
+#include <system_error>  // std::errc
 #include <type_traits>
 
-// The library's version, the same as the CMake project's.
+#include "detail/integer_traits.h"
+#include "detail/platform.h"
+
+// The library's version.
 #define HUGEINT_VERSION_MAJOR 1
-#define HUGEINT_VERSION_MINOR 1
+#define HUGEINT_VERSION_MINOR 2
 #define HUGEINT_VERSION_PATCH 0
-#define HUGEINT_VERSION "1.1.0"
+#define HUGEINT_VERSION "1.2.0"
+
+namespace hugeint {
 
 // A truth value: 0 is false, any other value is true.
 using BOOL = int;
 
-namespace hugeint_detail {
-// The built-in integer types of at most 64 bits (bool, a truth value, is not one of them; nor is
-// a compiler's 128-bit extension, which the conversions could not take exactly).
-template <typename T>
-struct AtMost64Bits : std::bool_constant<sizeof(T) <= sizeof(unsigned long long)> {};
-template <typename T>
-constexpr bool is_integer =
-    std::conjunction_v<std::is_integral<T>, std::negation<std::is_same<T, bool>>, AtMost64Bits<T>>;
-template <typename T>
-using IfInteger = std::enable_if_t<is_integer<T>, int>;
-template <typename T>
-using IfFloating = std::enable_if_t<std::is_floating_point_v<T>, int>;
-// |i| for a built-in integer, in unsigned arithmetic, so that the most negative value is exact too.
-template <typename T>
-constexpr unsigned long long magnitude_of(T i) noexcept {
-    const auto u = static_cast<unsigned long long>(i);  // NOLINT(*-signed-char-misuse,cert-str34-c)
-    if constexpr (std::is_signed_v<T>) return i < 0 ? 0ULL - u : u;
-    return u;
-}
-// Whether the built-in integer `i` has a value in the range of int.
-template <typename T>
-constexpr bool fits_in_int(T i) noexcept {
-    if constexpr (std::is_signed_v<T>) {
-        return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max();
-    } else {
-        return static_cast<unsigned long long>(i) <=
-               static_cast<unsigned long long>(std::numeric_limits<int>::max());
-    }
-}
-}  // namespace hugeint_detail
+class HugeInt;
 
 // The quotient and the remainder of one division, returned by div() below.
 struct HugeIntDiv;
+
+namespace detail {
+// The library's own view of the representation, for its free functions.
+struct Access;
+}  // namespace detail
 
 class HugeInt {
     // The width of the digit count `ndigits` and the number of digit cells.
@@ -99,60 +88,73 @@ public:
     // Not explicit: an integer converts to HugeInt wherever one is expected, as between built-in
     // types. Smaller types (short, char) are promoted to int.
     // cppcheck-suppress noExplicitConstructor
-    HugeInt(int i) noexcept;
+    constexpr HugeInt(int i) noexcept : HugeInt(detail::magnitude_of(i), i <= 0) {}
     // cppcheck-suppress noExplicitConstructor
-    HugeInt(long i) noexcept;
+    constexpr HugeInt(long i) noexcept : HugeInt(detail::magnitude_of(i), i <= 0) {}
     // cppcheck-suppress noExplicitConstructor
-    HugeInt(long long i) noexcept;
+    constexpr HugeInt(long long i) noexcept : HugeInt(detail::magnitude_of(i), i <= 0) {}
     // cppcheck-suppress noExplicitConstructor
-    HugeInt(unsigned i) noexcept;
+    constexpr HugeInt(unsigned i) noexcept : HugeInt(static_cast<unsigned long long>(i), false) {}
     // cppcheck-suppress noExplicitConstructor
-    HugeInt(unsigned long i) noexcept;
+    constexpr HugeInt(unsigned long i) noexcept
+        : HugeInt(static_cast<unsigned long long>(i), false) {}
     // cppcheck-suppress noExplicitConstructor
-    HugeInt(unsigned long long i) noexcept;
+    constexpr HugeInt(unsigned long long i) noexcept : HugeInt(i, false) {}
     // Not from a floating-point value: the fraction would be lost without a word.
-    template <typename F, hugeint_detail::IfFloating<F> = 0>
+    template <typename F, detail::IfFloating<F> = 0>
     HugeInt(F) = delete;
     // Zero, with the sign flag clear.
-    HugeInt() noexcept : ndigits(0), sign(0) { clear_cells(); }
+#if defined(__cpp_constexpr) && __cpp_constexpr >= 201907L
+    constexpr HugeInt() noexcept : ndigits(0), sign(0) { clear_cells(); }
+#else
+    // A constant expression of C++17 needs every member set here: the cells are zeroed whole.
+    constexpr HugeInt() noexcept : digit{}, ndigits(0), sign(0) {}
+#endif
     // Copies: every cell, the sign flag and the count.
-    HugeInt(const HugeInt& hi) noexcept = default;
-    HugeInt& operator=(const HugeInt& hi) noexcept = default;
+    constexpr HugeInt(const HugeInt& hi) noexcept = default;
+    constexpr HugeInt& operator=(const HugeInt& hi) noexcept = default;
 
     // The value of `text`: an optional '-' and one or more decimal digits, nothing else; leading
     // zeros do not count ("0012" is 12). The sign flag follows the '-', as on reading a stream.
     // Throws std::invalid_argument for any other text (empty, a sign alone, '+', blanks, other
     // characters), std::overflow_error for more than 127 significant digits.
-    explicit HugeInt(std::string_view text);
+    constexpr explicit HugeInt(std::string_view text);
 
     // Sum. Equal signs add the magnitudes and keep the sign of *this; unequal signs subtract the
     // smaller magnitude from the larger and keep the sign of the larger (of *this when equal).
-    [[nodiscard]] HugeInt operator+(const HugeInt& hi) const;
+    [[nodiscard]] constexpr HugeInt operator+(const HugeInt& hi) const;
     // The value with its sign flag inverted.
-    [[nodiscard]] HugeInt operator-() const noexcept;
+    [[nodiscard]] constexpr HugeInt operator-() const noexcept;
     // Difference: *this + (-hi).
-    [[nodiscard]] HugeInt operator-(const HugeInt& hi) const;
+    [[nodiscard]] constexpr HugeInt operator-(const HugeInt& hi) const;
     // Product, by long multiplication; its sign flag is the exclusive or of the two flags. It
     // throws exactly when the product has more than 127 digits (not for a zero factor).
-    [[nodiscard]] HugeInt operator*(const HugeInt& hi) const;
+    [[nodiscard]] constexpr HugeInt operator*(const HugeInt& hi) const;
     // The value itself, unchanged.
-    [[nodiscard]] HugeInt operator+() const noexcept { return *this; }
+    [[nodiscard]] constexpr HugeInt operator+() const noexcept { return *this; }
 
     // Comparisons of the signed values: at most one pass over the digits, no value built.
-    [[nodiscard]] BOOL operator==(const HugeInt& hi) const noexcept;
-    [[nodiscard]] BOOL operator!=(const HugeInt& hi) const noexcept { return *this == hi ? 0 : -1; }
-    [[nodiscard]] BOOL operator<(const HugeInt& hi) const noexcept;
-    [[nodiscard]] BOOL operator<=(const HugeInt& hi) const noexcept;
-    [[nodiscard]] BOOL operator>(const HugeInt& hi) const noexcept;
-    [[nodiscard]] BOOL operator>=(const HugeInt& hi) const noexcept;
+    [[nodiscard]] constexpr BOOL operator==(const HugeInt& hi) const noexcept;
+    [[nodiscard]] constexpr BOOL operator!=(const HugeInt& hi) const noexcept {
+        return *this == hi ? no : yes;
+    }
+    [[nodiscard]] constexpr BOOL operator<(const HugeInt& hi) const noexcept {
+        return compare(hi) < 0 ? yes : no;
+    }
+    [[nodiscard]] constexpr BOOL operator<=(const HugeInt& hi) const noexcept {
+        return compare(hi) <= 0 ? yes : no;
+    }
+    [[nodiscard]] constexpr BOOL operator>(const HugeInt& hi) const noexcept {
+        return greater(compare(hi), ndigits != 0 && sign == 0);
+    }
+    [[nodiscard]] constexpr BOOL operator>=(const HugeInt& hi) const noexcept {
+        return compare(hi) >= 0 ? yes : no;
+    }
 
     // In-place arithmetic: *this = *this op operand. On overflow *this is left unchanged.
-    HugeInt& operator-=(const HugeInt& hi);
-    HugeInt& operator+=(const HugeInt& a) {
-        *this = *this + a;
-        return *this;
-    }
-    HugeInt& operator*=(const HugeInt& hi);
+    constexpr HugeInt& operator+=(const HugeInt& a) { return *this = *this + a; }
+    constexpr HugeInt& operator-=(const HugeInt& hi) { return *this = *this - hi; }
+    constexpr HugeInt& operator*=(const HugeInt& hi) { return *this = *this * hi; }
 
     // Division, truncated toward zero as for built-in integers: (a / b) * b + a % b == a, the
     // remainder has the sign of the dividend and is smaller in magnitude than the divisor. A zero
@@ -160,43 +162,43 @@ public:
     // exclusive or of the two flags and the remainder's that of *this, for a zero result too.
     //
     // Quotient, by long division (short division for a divisor of up to 18 digits).
-    [[nodiscard]] HugeInt operator/(const HugeInt& hi) const;
+    [[nodiscard]] constexpr HugeInt operator/(const HugeInt& hi) const;
     // Remainder of the same division.
-    [[nodiscard]] HugeInt operator%(const HugeInt& hi) const;
+    [[nodiscard]] constexpr HugeInt operator%(const HugeInt& hi) const;
     // In-place division and remainder; a zero divisor leaves *this unchanged.
-    HugeInt& operator/=(const HugeInt& hi);
-    HugeInt& operator%=(const HugeInt& hi);
+    constexpr HugeInt& operator/=(const HugeInt& hi) { return *this = *this / hi; }
+    constexpr HugeInt& operator%=(const HugeInt& hi) { return *this = *this % hi; }
 
     // Increment and decrement by one; on overflow *this is left unchanged. The postfix forms
     // return the value from before.
-    HugeInt& operator++() { return *this += HugeInt(1); }
-    HugeInt& operator--() { return *this -= HugeInt(1); }
-    HugeInt operator++(int) {  // NOLINT(cert-dcl21-cpp): a const result could not be moved
+    constexpr HugeInt& operator++() { return *this += HugeInt(1); }
+    constexpr HugeInt& operator--() { return *this -= HugeInt(1); }
+    constexpr HugeInt operator++(int) {  // NOLINT(cert-dcl21-cpp): a const result could not move
         const HugeInt before = *this;
         ++*this;
         return before;
     }
-    HugeInt operator--(int) {  // NOLINT(cert-dcl21-cpp)
+    constexpr HugeInt operator--(int) {  // NOLINT(cert-dcl21-cpp)
         const HugeInt before = *this;
         --*this;
         return before;
     }
 
     // The digit of weight 10^i: 0 for every i outside 0 .. length() - 1.
-    [[nodiscard]] int operator[](int i) const noexcept {
+    [[nodiscard]] constexpr int operator[](int i) const noexcept {
         return i >= 0 && i < ndigits ? digit[i] : 0;
     }
-    template <typename F, hugeint_detail::IfFloating<F> = 0>
+    template <typename F, detail::IfFloating<F> = 0>
     int operator[](F) const = delete;
     // The number of digits; 0 for zero.
-    [[nodiscard]] int length() const noexcept { return ndigits; }
+    [[nodiscard]] constexpr int length() const noexcept { return ndigits; }
 
     // The value as the built-in integer type T. Throws std::overflow_error when it does not fit
     // in T (a negative value never fits in an unsigned type); nothing wraps or saturates.
-    template <typename T, hugeint_detail::IfInteger<T> = 0>
-    explicit operator T() const;
+    template <typename T, detail::IfInteger<T> = 0>
+    constexpr explicit operator T() const;
     // True exactly when the value is not zero.
-    explicit operator bool() const noexcept { return ndigits != 0; }
+    constexpr explicit operator bool() const noexcept { return ndigits != 0; }
 
     // Powers and greatest common divisors. Found by argument-dependent lookup on a HugeInt
     // argument only, so that they never compete with the C library's pow (or std::gcd) for
@@ -208,26 +210,27 @@ public:
     // std::domain_error (the result would not be an integer), a floating-point one does not
     // compile.
     template <typename Int, std::enable_if_t<std::is_arithmetic_v<Int>, int> = 0>
-    [[nodiscard]] friend HugeInt pow(const HugeInt& base, Int exponent) {
-        static_assert(hugeint_detail::is_integer<Int>, "the exponent is a built-in integer");
+    [[nodiscard]] friend constexpr HugeInt pow(const HugeInt& base, Int exponent) {
+        static_assert(detail::is_integer<Int>, "the exponent is a built-in integer");
         if constexpr (std::is_signed_v<Int>) {
-            if (exponent < 0) throw std::domain_error("HugeInt: pow with a negative exponent");
+            if (exponent < 0) {
+                detail::raise<std::domain_error>("HugeInt: pow with a negative exponent");
+            }
         }
         return base.power(static_cast<unsigned long long>(exponent));
     }
 
     // The greatest common divisor of |a| and |b|, by Euclid's method; never negative, gcd(0, 0)
-    // is 0.
-    // NOLINTNEXTLINE(bugprone-exception-escape): every divisor of Euclid's steps is non-zero
-    [[nodiscard]] friend HugeInt gcd(const HugeInt& a, const HugeInt& b) noexcept {
+    // is 0. Throws nothing.
+    [[nodiscard]] friend constexpr HugeInt gcd(const HugeInt& a, const HugeInt& b) noexcept {
         return greatest_common_divisor(a, b);
     }
 
     // a = a * HugeInt(b) for a built-in integer b. On overflow `a` is left unchanged. A factor in
     // the range of int is taken by short multiplication, without building a HugeInt of it.
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    friend HugeInt& operator*=(HugeInt& a, I b) {
-        if (hugeint_detail::fits_in_int(b)) {
+    template <typename I, detail::IfInteger<I> = 0>
+    friend constexpr HugeInt& operator*=(HugeInt& a, I b) {
+        if (detail::fits_in_int(b)) {
             a.multiply_by(static_cast<int>(b));
         } else {
             a *= HugeInt(b);
@@ -238,55 +241,53 @@ public:
     // Comparisons with a built-in integer on either side: the same answers as with HugeInt of it
     // in its place (-1 for true, and for `>` 1 where the left value is positive, else -1), found
     // without building a value.
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator==(const HugeInt& a, I b) noexcept {
-        return a.compare_integer(b) == 0 ? -1 : 0;
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr BOOL operator==(const HugeInt& a, I b) noexcept {
+        return a.compare_integer(b) == 0 ? yes : no;
     }
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator!=(const HugeInt& a, I b) noexcept {
-        return a.compare_integer(b) != 0 ? -1 : 0;
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr BOOL operator!=(const HugeInt& a, I b) noexcept {
+        return a.compare_integer(b) != 0 ? yes : no;
     }
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator<(const HugeInt& a, I b) noexcept {
-        return a.compare_integer(b) < 0 ? -1 : 0;
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr BOOL operator<(const HugeInt& a, I b) noexcept {
+        return a.compare_integer(b) < 0 ? yes : no;
     }
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator<=(const HugeInt& a, I b) noexcept {
-        return a.compare_integer(b) <= 0 ? -1 : 0;
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr BOOL operator<=(const HugeInt& a, I b) noexcept {
+        return a.compare_integer(b) <= 0 ? yes : no;
     }
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator>(const HugeInt& a, I b) noexcept {
-        if (a.compare_integer(b) <= 0) return 0;
-        return a.ndigits != 0 && a.sign == 0 ? 1 : -1;
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr BOOL operator>(const HugeInt& a, I b) noexcept {
+        return greater(a.compare_integer(b), a.ndigits != 0 && a.sign == 0);
     }
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator>=(const HugeInt& a, I b) noexcept {
-        return a.compare_integer(b) >= 0 ? -1 : 0;
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr BOOL operator>=(const HugeInt& a, I b) noexcept {
+        return a.compare_integer(b) >= 0 ? yes : no;
     }
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator==(I a, const HugeInt& b) noexcept {
-        return b.compare_integer(a) == 0 ? -1 : 0;
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr BOOL operator==(I a, const HugeInt& b) noexcept {
+        return b.compare_integer(a) == 0 ? yes : no;
     }
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator!=(I a, const HugeInt& b) noexcept {
-        return b.compare_integer(a) != 0 ? -1 : 0;
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr BOOL operator!=(I a, const HugeInt& b) noexcept {
+        return b.compare_integer(a) != 0 ? yes : no;
     }
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator<(I a, const HugeInt& b) noexcept {
-        return b.compare_integer(a) > 0 ? -1 : 0;
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr BOOL operator<(I a, const HugeInt& b) noexcept {
+        return b.compare_integer(a) > 0 ? yes : no;
     }
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator<=(I a, const HugeInt& b) noexcept {
-        return b.compare_integer(a) >= 0 ? -1 : 0;
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr BOOL operator<=(I a, const HugeInt& b) noexcept {
+        return b.compare_integer(a) >= 0 ? yes : no;
     }
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator>(I a, const HugeInt& b) noexcept {
-        if (b.compare_integer(a) >= 0) return 0;
-        return a > 0 ? 1 : -1;
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr BOOL operator>(I a, const HugeInt& b) noexcept {
+        return greater(-b.compare_integer(a), a > 0);
     }
-    template <typename I, hugeint_detail::IfInteger<I> = 0>
-    [[nodiscard]] friend BOOL operator>=(I a, const HugeInt& b) noexcept {
-        return b.compare_integer(a) <= 0 ? -1 : 0;
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr BOOL operator>=(I a, const HugeInt& b) noexcept {
+        return b.compare_integer(a) <= 0 ? yes : no;
     }
 
 private:
@@ -303,96 +304,118 @@ private:
     int ndigits : count_bits;  // NOLINT(readability-identifier-naming)
     unsigned sign : 1;         // NOLINT(readability-identifier-naming)
 
+    // The comparisons' answers: -1 for true, 0 for false.
+    static constexpr BOOL yes = -1;
+    static constexpr BOOL no = 0;
+    // The answer of `>` for the order `order` (the sign of left - right): true is 1 where the left
+    // value is positive; otherwise (a negative value, or a zero against a negative one) a set sign
+    // flag decides it, and true is -1.
+    static constexpr BOOL greater(int order, bool left_positive) noexcept {
+        if (order <= 0) return no;
+        return left_positive ? 1 : yes;
+    }
+
+    // A zero whose cells are cleared at run time only, in the fastest way: the run-time paths
+    // make their results with it.
+    struct Blank {};
+    explicit HugeInt(Blank /*unused*/) noexcept : ndigits(0), sign(0) { clear_cells(); }
+    // A zero for a result: a Blank one at run time, in a constant expression HugeInt().
+    static constexpr HugeInt fresh() noexcept;
+
     // Sets every cell to 0; every constructor does, so that copying a value reads no
     // indeterminate byte. In pieces of 60 cells: compilers write each piece with a few vector
     // stores, where one fill of all 300 becomes a string instruction several times slower.
-    void clear_cells() noexcept {
-        for (int k = 0; k < cells; k += 60) std::memset(digit + k, 0, 60);
-    }
+    constexpr void clear_cells() noexcept;
 
     // The value with magnitude `magnitude` and sign flag `negative`.
-    HugeInt(unsigned long long magnitude, bool negative) noexcept;
+    constexpr HugeInt(unsigned long long magnitude, bool negative) noexcept;
+
+    // Each operation below that has two forms takes the word-at-a-time one (`_by_words`) at run
+    // time and the digit-at-a-time one (`_by_digits`) in a constant expression, with the same
+    // results.
 
     // *this + hi for `hi` with the sign flag `hi_sign`: operator+ and operator- both.
-    HugeInt sum(const HugeInt& hi, unsigned hi_sign) const;
+    [[nodiscard]] constexpr HugeInt sum(const HugeInt& hi, unsigned hi_sign) const;
     // |*this| + |hi|, sign flag clear; throws past 127 digits.
-    HugeInt add_magnitudes(const HugeInt& hi) const;
+    [[nodiscard]] constexpr HugeInt add_magnitudes(const HugeInt& hi) const;
+    [[nodiscard]] HugeInt add_magnitudes_by_words(const HugeInt& hi) const;
+    [[nodiscard]] constexpr HugeInt add_magnitudes_by_digits(const HugeInt& hi) const;
     // |*this| - |hi|, sign flag clear. Requires |*this| >= |hi|.
-    [[nodiscard]] HugeInt subtract(const HugeInt& hi) const noexcept;
+    [[nodiscard]] constexpr HugeInt subtract(const HugeInt& hi) const noexcept;
+    [[nodiscard]] HugeInt subtract_by_words(const HugeInt& hi) const noexcept;
+    [[nodiscard]] constexpr HugeInt subtract_by_digits(const HugeInt& hi) const noexcept;
     // -1, 0 or 1 as |*this| is less than, equal to or greater than |hi|.
-    [[nodiscard]] int compare_magnitudes(const HugeInt& hi) const noexcept;
+    [[nodiscard]] constexpr int compare_magnitudes(const HugeInt& hi) const noexcept;
+    [[nodiscard]] int compare_magnitudes_by_words(const HugeInt& hi) const noexcept;
     // -1, 0 or 1 as *this is less than, equal to or greater than hi, as signed values.
-    [[nodiscard]] int compare(const HugeInt& hi) const noexcept;
+    [[nodiscard]] constexpr int compare(const HugeInt& hi) const noexcept;
+    // Long multiplication of the magnitudes into `result`, whose sign flag is set; n, m >= 2.
+    void multiply_by_words(const HugeInt& hi, HugeInt& result) const;
+    constexpr void multiply_by_digits(const HugeInt& hi, HugeInt& result) const;
     // out = |*this| * d for a digit d of 1 to 9, digits and count; `out` may be *this. Throws past
     // 127 digits.
-    void times_digit(int d, HugeInt& out) const;
+    constexpr void times_digit(int d, HugeInt& out) const;
+    void times_digit_by_words(int d, HugeInt& out) const;
     // out = |*this| * m for m >= 1, digits and count; `out` may be *this. Throws past 127 digits.
-    void short_multiply(unsigned m, HugeInt& out) const;
+    constexpr void short_multiply(unsigned m, HugeInt& out) const;
     // *this = *this * HugeInt(b), by short multiplication; unchanged on overflow.
-    void multiply_by(int b);
+    constexpr void multiply_by(int b);
     // Drops zero cells from the top, restoring normal form; leaves the sign flag alone.
-    void trim() noexcept;
+    constexpr void trim() noexcept;
     // Appends `dig` as the new most significant cell; throws when the count would pass 127.
-    void add_digit(int dig);
+    constexpr void add_digit(int dig);
     // The magnitude, when it is at most `limit`; false when it is larger.
-    bool magnitude_within(unsigned long long limit, unsigned long long& magnitude) const noexcept;
+    constexpr bool magnitude_within(unsigned long long limit,
+                                    unsigned long long& magnitude) const noexcept;
     // The sign of *this - (the integer of sign `negative` and magnitude `magnitude`): -1, 0 or 1.
-    [[nodiscard]] int compare_integer(bool negative, unsigned long long magnitude) const noexcept;
+    [[nodiscard]] constexpr int compare_integer(bool negative,
+                                                unsigned long long magnitude) const noexcept;
     // The sign of *this - b for a built-in integer b: -1, 0 or 1.
     template <typename I>
-    [[nodiscard]] int compare_integer(I b) const noexcept {
-        return compare_integer(b < 0, hugeint_detail::magnitude_of(b));
+    [[nodiscard]] constexpr int compare_integer(I b) const noexcept {
+        return compare_integer(b < 0, detail::magnitude_of(b));
     }
 
     // Division: the quotient and the remainder of *this by hi, into whichever of `quot` and
     // `rem` is not null; each must be a zero made for it, neither *this nor hi. Throws
     // std::domain_error when hi is zero, before writing either.
-    void divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
+    constexpr void divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
+    void divide_by_words(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
+    constexpr void divide_by_digits(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
 
     // pow() and gcd() above.
-    [[nodiscard]] HugeInt power(unsigned long long exponent) const;
-    // NOLINTNEXTLINE(bugprone-exception-escape)
-    [[nodiscard]] static HugeInt greatest_common_divisor(const HugeInt& a,
-                                                         const HugeInt& b) noexcept;
+    [[nodiscard]] constexpr HugeInt power(unsigned long long exponent) const;
+    [[nodiscard]] static constexpr HugeInt greatest_common_divisor(const HugeInt& a,
+                                                                   const HugeInt& b) noexcept;
 
-    friend HugeIntDiv div(const HugeInt& a, const HugeInt& b);
-    friend std::from_chars_result from_chars(const char* first, const char* last,
-                                             HugeInt& value) noexcept;
-    friend std::to_chars_result to_chars(char* first, char* last, const HugeInt& value) noexcept;
-    friend struct std::hash<HugeInt>;
-
-    friend HugeInt abs(const HugeInt& hi) noexcept;
-    friend std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
-    friend std::istream& operator>>(std::istream& is, HugeInt& hi);
-    // White-box view of the representation for the library's own tests.
-    friend struct HugeIntAccess;
+    friend struct detail::Access;
 };
 
 static_assert(std::is_trivially_copyable_v<HugeInt>, "a value is its bytes");
 
 // |hi|: a copy with the sign flag clear.
-[[nodiscard]] HugeInt abs(const HugeInt& hi) noexcept;
+[[nodiscard]] constexpr HugeInt abs(const HugeInt& hi) noexcept;
 
 // Arithmetic with a built-in integer on the left: HugeInt(a) op b. (With the integer on the
 // right, the member operators take it through the converting constructors.)
-template <typename I, hugeint_detail::IfInteger<I> = 0>
-[[nodiscard]] HugeInt operator+(I a, const HugeInt& b) {
+template <typename I, detail::IfInteger<I> = 0>
+[[nodiscard]] constexpr HugeInt operator+(I a, const HugeInt& b) {
     return HugeInt(a) + b;
 }
-template <typename I, hugeint_detail::IfInteger<I> = 0>
-[[nodiscard]] HugeInt operator-(I a, const HugeInt& b) {
+template <typename I, detail::IfInteger<I> = 0>
+[[nodiscard]] constexpr HugeInt operator-(I a, const HugeInt& b) {
     return HugeInt(a) - b;
 }
-template <typename I, hugeint_detail::IfInteger<I> = 0>
-[[nodiscard]] HugeInt operator*(I a, const HugeInt& b) {
+template <typename I, detail::IfInteger<I> = 0>
+[[nodiscard]] constexpr HugeInt operator*(I a, const HugeInt& b) {
     return HugeInt(a) * b;
 }
-template <typename I, hugeint_detail::IfInteger<I> = 0>
-[[nodiscard]] HugeInt operator/(I a, const HugeInt& b) {
+template <typename I, detail::IfInteger<I> = 0>
+[[nodiscard]] constexpr HugeInt operator/(I a, const HugeInt& b) {
     return HugeInt(a) / b;
 }
-template <typename I, hugeint_detail::IfInteger<I> = 0>
-[[nodiscard]] HugeInt operator%(I a, const HugeInt& b) {
+template <typename I, detail::IfInteger<I> = 0>
+[[nodiscard]] constexpr HugeInt operator%(I a, const HugeInt& b) {
     return HugeInt(a) % b;
 }
 
@@ -419,27 +442,6 @@ std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
 //   when exceptions() includes badbit.
 std::istream& operator>>(std::istream& is, HugeInt& hi);
 
-// ---------------------------------------------------------------------------------------------
-// Conversion to a built-in integer
-
-template <typename T, hugeint_detail::IfInteger<T>>
-HugeInt::operator T() const {
-    using Limits = std::numeric_limits<T>;
-    const bool negative = sign != 0 && ndigits != 0;
-    if (negative && !Limits::is_signed) throw std::overflow_error("HugeInt: negative for T");
-    // The largest magnitude T holds: max() for a value >= 0, |min()| for a negative one.
-    const auto max = static_cast<unsigned long long>(Limits::max());
-    const unsigned long long limit = negative ? max + 1 : max;
-    unsigned long long magnitude = 0;
-    if (!magnitude_within(limit, magnitude)) throw std::overflow_error("HugeInt: too large for T");
-    if (!negative) return static_cast<T>(magnitude);
-    // -(magnitude - 1) - 1 stays in range even when magnitude is |min()|.
-    return static_cast<T>(-static_cast<T>(magnitude - 1) - 1);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Division and text conversions
-
 // The quotient and the remainder of one division, as std::div gives them.
 struct HugeIntDiv {
     HugeInt quot;
@@ -447,7 +449,7 @@ struct HugeIntDiv {
 };
 
 // a / b and a % b from one long division. Throws std::domain_error when b is zero.
-[[nodiscard]] HugeIntDiv div(const HugeInt& a, const HugeInt& b);
+[[nodiscard]] constexpr HugeIntDiv div(const HugeInt& a, const HugeInt& b);
 
 // The same text as `<<` writes under default formatting: "-" before a negative value, "0" for zero.
 [[nodiscard]] std::string to_string(const HugeInt& hi);
@@ -456,67 +458,42 @@ struct HugeIntDiv {
 // non-digit; `ptr` is past the digits. No '+', blanks or base prefix are taken. No digits:
 // errc::invalid_argument, ptr == first; more than 127 significant digits:
 // errc::result_out_of_range. On every error `value` is left unchanged.
-std::from_chars_result from_chars(const char* first, const char* last, HugeInt& value) noexcept;
+constexpr std::from_chars_result from_chars(const char* first, const char* last,
+                                            HugeInt& value) noexcept;
 
 // As std::to_chars: writes the text of to_string(value) from `first` on, with `ptr` past it; when
 // it does not fit in [first, last), errc::value_too_large with ptr == last.
-std::to_chars_result to_chars(char* first, char* last, const HugeInt& value) noexcept;
+constexpr std::to_chars_result to_chars(char* first, char* last, const HugeInt& value) noexcept;
 
-// ---------------------------------------------------------------------------------------------
-// The standard library's hooks
+}  // namespace hugeint
 
 namespace std {
 
 // A hash of the value alone: equal values hash alike, every zero whatever its sign flag.
 template <>
-struct hash<HugeInt> {
-    [[nodiscard]] size_t operator()(const HugeInt& hi) const noexcept;
+struct hash<hugeint::HugeInt> {
+    [[nodiscard]] size_t operator()(const hugeint::HugeInt& hi) const noexcept;
 };
 
 // HugeInt's limits: a signed, exact, bounded decimal integer of up to 127 digits, symmetric
-// about zero. Overflow and a zero divisor are reported by exceptions, so nothing traps or wraps.
+// about zero: max() is 10^127 - 1, min() and lowest() its negation. Overflow and a zero divisor
+// are reported as errors, so nothing traps or wraps.
 template <>
-struct numeric_limits<HugeInt> {
-    static constexpr bool is_specialized = true;
-    static constexpr bool is_signed = true;
-    static constexpr bool is_integer = true;
-    static constexpr bool is_exact = true;
-    static constexpr bool has_infinity = false;
-    // The standard's names, NaN capitalised.
-    static constexpr bool has_quiet_NaN = false;      // NOLINT(readability-identifier-naming)
-    static constexpr bool has_signaling_NaN = false;  // NOLINT(readability-identifier-naming)
-    static constexpr float_denorm_style has_denorm = denorm_absent;
-    static constexpr bool has_denorm_loss = false;
-    static constexpr float_round_style round_style = round_toward_zero;
-    static constexpr bool is_iec559 = false;
-    static constexpr bool is_bounded = true;
-    static constexpr bool is_modulo = false;
-    static constexpr int digits = HugeInt::max_digits;
-    static constexpr int digits10 = HugeInt::max_digits;
-    static constexpr int max_digits10 = 0;
-    static constexpr int radix = 10;
-    static constexpr int min_exponent = 0;
-    static constexpr int min_exponent10 = 0;
-    static constexpr int max_exponent = 0;
-    static constexpr int max_exponent10 = 0;
-    static constexpr bool traps = false;
-    static constexpr bool tinyness_before = false;
-
-    // 10^127 - 1, and its negation for min() and lowest().
-    [[nodiscard]] static HugeInt max() noexcept;
-    [[nodiscard]] static HugeInt min() noexcept;
-    [[nodiscard]] static HugeInt lowest() noexcept;
-    // Zero, as for int: these have a meaning for floating-point types only.
-    [[nodiscard]] static HugeInt epsilon() noexcept { return HugeInt(); }
-    [[nodiscard]] static HugeInt round_error() noexcept { return HugeInt(); }
-    [[nodiscard]] static HugeInt infinity() noexcept { return HugeInt(); }
-    // NOLINTNEXTLINE(readability-identifier-naming)
-    [[nodiscard]] static HugeInt quiet_NaN() noexcept { return HugeInt(); }
-    // NOLINTNEXTLINE(readability-identifier-naming)
-    [[nodiscard]] static HugeInt signaling_NaN() noexcept { return HugeInt(); }
-    [[nodiscard]] static HugeInt denorm_min() noexcept { return HugeInt(); }
-};
+struct numeric_limits<hugeint::HugeInt>;
 
 }  // namespace std
 
-#endif  // HUGEINT_H
+// ---------------------------------------------------------------------------------------------
+// Implementation details
+
+#include "detail/access.h"
+#include "detail/add.h"
+#include "detail/compare.h"
+#include "detail/divide.h"
+#include "detail/multiply.h"
+#include "detail/std_hooks.h"
+#include "detail/stream.h"
+#include "detail/text.h"
+#include "detail/value.h"
+
+#endif  // HUGEINT_HUGEINT_H

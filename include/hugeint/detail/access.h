@@ -1,0 +1,34 @@
+// The library's own view of a HugeInt's representation, for the functions outside the class.
+
+#ifndef HUGEINT_DETAIL_ACCESS_H
+#define HUGEINT_DETAIL_ACCESS_H
+
+namespace hugeint::detail {
+
+struct Access {
+    // The cells, least significant first; `count(h)` of them are digits.
+    static constexpr const signed char* cells(const HugeInt& h) noexcept { return h.digit; }
+    static constexpr signed char* cells(HugeInt& h) noexcept { return h.digit; }
+    static constexpr int count(const HugeInt& h) noexcept { return h.ndigits; }
+    // The sign flag as it is, which a zero may carry either way.
+    static constexpr bool sign_flag(const HugeInt& h) noexcept { return h.sign != 0; }
+    // Whether the value is below zero: the flag set on a value that is not zero.
+    static constexpr bool is_negative(const HugeInt& h) noexcept {
+        return h.ndigits != 0 && h.sign != 0;
+    }
+    // Sets the count and the sign flag; the caller has put the digits in normal form.
+    static constexpr void set(HugeInt& h, int count, bool sign_flag) noexcept {
+        h.ndigits = count;
+        h.sign = sign_flag ? 1U : 0U;
+    }
+    // a / b into `quot` and a % b into `rem`, two zeros made for them.
+    static constexpr void divide(const HugeInt& a, const HugeInt& b, HugeInt& quot, HugeInt& rem) {
+        a.divide(b, &quot, &rem);
+    }
+    // A zero to be filled at run time.
+    static HugeInt blank() noexcept { return HugeInt(HugeInt::Blank{}); }
+};
+
+}  // namespace hugeint::detail
+
+#endif  // HUGEINT_DETAIL_ACCESS_H

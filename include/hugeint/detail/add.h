@@ -1,0 +1,137 @@
+// Addition and subtraction: long addition with a carry, long subtraction with a borrow.
+
+#ifndef HUGEINT_DETAIL_ADD_H
+#define HUGEINT_DETAIL_ADD_H
+
+#include "words.h"
+
+namespace hugeint {
+
+inline HugeInt HugeInt::add_magnitudes_by_words(const HugeInt& hi) const {
+    using detail::add_columns;
+    using detail::first_cells;
+    using detail::load_word;
+    using detail::store_word;
+    using detail::Word;
+    using detail::word_cells;
+    // Long addition, eight columns per word with the carry passed from word to word, over one
+    // column more than the longer operand has, for the final carry: first the words where both
+    // operands have eight digits, then those of the longer one with the shorter cut to its digits
+    // (zeros above them), then the last, where the longer one ends and the final carry lands.
+    const HugeInt& longer = ndigits >= hi.ndigits ? *this : hi;
+    const HugeInt& shorter = ndigits >= hi.ndigits ? hi : *this;
+    const int n = longer.ndigits;
+    const int m = shorter.ndigits;
+    HugeInt result(Blank{});
+    unsigned carry = 0;
+    int k = 0;
+    for (; k + word_cells <= m; k += word_cells) {
+        store_word(result.digit + k,
+                   add_columns(load_word(longer.digit + k), load_word(shorter.digit + k), carry));
+    }
+    for (; k + word_cells <= n; k += word_cells) {
+        const Word b = first_cells(load_word(shorter.digit + k), m - k);
+        store_word(result.digit + k, add_columns(load_word(longer.digit + k), b, carry));
+    }
+    // The last word holds column n, which no digit reaches: no carry is left after it.
+    const Word a = first_cells(load_word(longer.digit + k), n - k);
+    const Word b = first_cells(load_word(shorter.digit + k), m - k);
+    store_word(result.digit + k, add_columns(a, b, carry));
+    const int count = result.digit[n] == 0 ? n : n + 1;
+    if (count > max_digits) detail::raise_overflow();
+    result.ndigits = count;
+    return result;
+}
+
+constexpr HugeInt HugeInt::add_magnitudes_by_digits(const HugeInt& hi) const {
+    // Column by column, one column past the longer operand for the final carry.
+    const int n = ndigits >= hi.ndigits ? ndigits : hi.ndigits;
+    HugeInt result;
+    int carry = 0;
+    for (int k = 0; k <= n; ++k) {
+        const int column = (*this)[k] + hi[k] + carry;
+        carry = column >= 10 ? 1 : 0;
+        result.digit[k] = static_cast<signed char>(column - 10 * carry);
+    }
+    const int count = result.digit[n] == 0 ? n : n + 1;
+    if (count > max_digits) detail::raise_overflow();
+    result.ndigits = count;
+    return result;
+}
+
+constexpr HugeInt HugeInt::add_magnitudes(const HugeInt& hi) const {
+    if (detail::in_constant_evaluation()) return add_magnitudes_by_digits(hi);
+    return add_magnitudes_by_words(hi);
+}
+
+inline HugeInt HugeInt::subtract_by_words(const HugeInt& hi) const noexcept {
+    using detail::first_cells;
+    using detail::load_word;
+    using detail::store_word;
+    using detail::subtract_columns;
+    using detail::Word;
+    using detail::word_cells;
+    // Long subtraction, eight columns per word with the borrow passed from word to word, in the
+    // same three stretches as the addition. The larger magnitude pays every borrow, so none is
+    // left after its top digit.
+    const int n = ndigits;
+    const int m = hi.ndigits;
+    HugeInt result(Blank{});
+    unsigned borrow = 0;
+    int k = 0;
+    for (; k + word_cells <= m; k += word_cells) {
+        store_word(result.digit + k,
+                   subtract_columns(load_word(digit + k), load_word(hi.digit + k), borrow));
+    }
+    for (; k + word_cells <= n; k += word_cells) {
+        const Word b = first_cells(load_word(hi.digit + k), m - k);
+        store_word(result.digit + k, subtract_columns(load_word(digit + k), b, borrow));
+    }
+    if (k < n) {
+        const Word a = first_cells(load_word(digit + k), n - k);
+        const Word b = first_cells(load_word(hi.digit + k), m - k);
+        store_word(result.digit + k, subtract_columns(a, b, borrow));
+    }
+    result.ndigits = n;
+    result.trim();  // the zeros that the subtraction leaves on top
+    return result;
+}
+
+constexpr HugeInt HugeInt::subtract_by_digits(const HugeInt& hi) const noexcept {
+    // Column by column; a column that goes below zero borrows one from the column above.
+    HugeInt result;
+    int borrow = 0;
+    for (int k = 0; k < ndigits; ++k) {
+        const int column = digit[k] - hi[k] - borrow;
+        borrow = column < 0 ? 1 : 0;
+        result.digit[k] = static_cast<signed char>(column + 10 * borrow);
+    }
+    result.ndigits = ndigits;
+    result.trim();
+    return result;
+}
+
+constexpr HugeInt HugeInt::subtract(const HugeInt& hi) const noexcept {
+    if (detail::in_constant_evaluation()) return subtract_by_digits(hi);
+    return subtract_by_words(hi);
+}
+
+constexpr HugeInt HugeInt::sum(const HugeInt& hi, unsigned hi_sign) const {
+    // Equal signs add the magnitudes; unequal signs subtract the smaller magnitude from the
+    // larger, and the result takes the sign of the larger (of *this when they are equal).
+    const bool same_signs = sign == hi_sign;
+    const bool this_larger = same_signs || compare_magnitudes(hi) >= 0;
+    HugeInt result = same_signs    ? add_magnitudes(hi)
+                     : this_larger ? subtract(hi)
+                                   : hi.subtract(*this);
+    result.sign = this_larger ? sign : hi_sign;
+    return result;
+}
+
+constexpr HugeInt HugeInt::operator+(const HugeInt& hi) const { return sum(hi, hi.sign); }
+
+constexpr HugeInt HugeInt::operator-(const HugeInt& hi) const { return sum(hi, hi.sign ^ 1U); }
+
+}  // namespace hugeint
+
+#endif  // HUGEINT_DETAIL_ADD_H

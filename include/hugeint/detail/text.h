@@ -1,0 +1,94 @@
+// Text conversions: from_chars, to_chars, to_string and the string constructor.
+
+#ifndef HUGEINT_DETAIL_TEXT_H
+#define HUGEINT_DETAIL_TEXT_H
+
+#include <cstring>
+#include <string>
+
+#include "words.h"
+
+namespace hugeint {
+
+namespace detail {
+
+constexpr bool is_digit(int ch) noexcept { return ch >= '0' && ch <= '9'; }
+
+}  // namespace detail
+
+constexpr std::from_chars_result from_chars(const char* first, const char* last,
+                                            HugeInt& value) noexcept {
+    const char* p = first;
+    const bool negative = p != last && *p == '-';
+    if (negative) ++p;
+    const char* const digits = p;
+    while (p != last && *p == '0') ++p;  // leading zeros do not count
+    const char* const significant = p;
+    while (p != last && detail::is_digit(*p)) ++p;
+    if (p == digits) return {first, std::errc::invalid_argument};
+    if (p - significant > HugeInt::max_digits) return {p, std::errc::result_out_of_range};
+
+    const auto count = static_cast<int>(p - significant);
+    signed char* const cells = detail::Access::cells(value);
+    for (int i = 0; i < count; ++i) {
+        cells[i] = static_cast<signed char>(significant[count - 1 - i] - '0');
+    }
+    detail::Access::set(value, count, negative);
+    return {p, std::errc()};
+}
+
+constexpr std::to_chars_result to_chars(char* first, char* last, const HugeInt& value) noexcept {
+    using detail::word_cells;
+    const int count = value.length();
+    const bool minus = detail::Access::is_negative(value);
+    if (last - first < (minus ? 1 : 0) + (count > 0 ? count : 1)) {
+        return {last, std::errc::value_too_large};
+    }
+    const signed char* const cells = detail::Access::cells(value);
+    char* p = first;
+    if (minus) *p++ = '-';
+    if (count == 0) *p++ = '0';
+    int j = count;
+    if (!detail::in_constant_evaluation()) {
+        // Eight digits at a time from the top: a word of eight cells has the lowest digit in its
+        // lowest byte, the text wants the highest first, so its bytes are turned round (to the
+        // order of memory on this machine) and '0' added to each.
+        for (; j >= word_cells; j -= word_cells) {
+            detail::Word chars = detail::load_word(cells + j - word_cells);
+            if constexpr (detail::byte_order != detail::ByteOrder::big) {
+                chars = detail::reversed_bytes(chars);
+            }
+            chars += '0' * detail::every_byte;
+            if constexpr (detail::byte_order == detail::ByteOrder::unknown) {
+                for (int k = 0; k < word_cells; ++k, chars >>= 8) {
+                    p[k] = static_cast<char>(chars & 0xFF);
+                }
+            } else {
+                std::memcpy(p, &chars, sizeof chars);
+            }
+            p += word_cells;
+        }
+    }
+    while (j > 0) *p++ = static_cast<char>('0' + cells[--j]);
+    return {p, std::errc()};
+}
+
+inline std::string to_string(const HugeInt& hi) {
+    char text[1 + HugeInt::max_digits];  // sign and digits
+    const std::to_chars_result end = to_chars(text, text + sizeof text, hi);
+    return std::string(text, end.ptr);
+}
+
+constexpr HugeInt::HugeInt(std::string_view text) : HugeInt() {
+    const char* const last = text.data() + text.size();
+    const std::from_chars_result end = from_chars(text.data(), last, *this);
+    // Text that is no number is refused as such, even when it also has too many digits.
+    if (end.ptr != last || end.ec == std::errc::invalid_argument) {
+        detail::raise<std::invalid_argument>("HugeInt: not a decimal integer");
+    }
+    if (end.ec == std::errc::result_out_of_range) detail::raise_overflow();
+}
+
+}  // namespace hugeint
+
+#endif  // HUGEINT_DETAIL_TEXT_H

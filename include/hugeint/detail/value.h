@@ -1,0 +1,91 @@
+// Construction, digits, normal form, sign, and conversion to the built-in integer types.
+
+#ifndef HUGEINT_DETAIL_VALUE_H
+#define HUGEINT_DETAIL_VALUE_H
+
+namespace hugeint {
+
+constexpr void HugeInt::clear_cells() noexcept {
+    if (detail::in_constant_evaluation()) {
+        for (signed char& cell : digit) cell = 0;
+    } else {
+        for (int k = 0; k < cells; k += 60) std::memset(digit + k, 0, 60);
+    }
+}
+
+constexpr HugeInt::HugeInt(unsigned long long magnitude, bool negative) noexcept : HugeInt() {
+    sign = negative ? 1U : 0U;
+    int count = 0;
+    for (; magnitude != 0; magnitude /= 10) {
+        digit[count++] = static_cast<signed char>(magnitude % 10);
+    }
+    ndigits = count;
+}
+
+constexpr bool HugeInt::magnitude_within(unsigned long long limit,
+                                         unsigned long long& magnitude) const noexcept {
+    unsigned long long value = 0;
+    for (int i = ndigits - 1; i >= 0; --i) {
+        // value * 10 + digit <= limit, checked without overflowing.
+        const auto d = static_cast<unsigned long long>(static_cast<unsigned char>(digit[i]));
+        if (value > limit / 10) return false;
+        value *= 10;
+        if (d > limit - value) return false;
+        value += d;
+    }
+    magnitude = value;
+    return true;
+}
+
+constexpr void HugeInt::add_digit(int dig) {
+    if (ndigits == max_digits) detail::raise_overflow();
+    digit[ndigits] = static_cast<signed char>(dig);
+    ndigits = ndigits + 1;
+}
+
+constexpr void HugeInt::trim() noexcept {
+    int count = ndigits;
+    if (!detail::in_constant_evaluation()) {  // whole words of zeros first
+        while (count >= detail::word_cells &&
+               detail::load_word(digit + count - detail::word_cells) == 0) {
+            count -= detail::word_cells;
+        }
+    }
+    while (count > 0 && digit[count - 1] == 0) --count;
+    ndigits = count;
+}
+
+constexpr HugeInt abs(const HugeInt& hi) noexcept {
+    HugeInt result(hi);
+    detail::Access::set(result, result.length(), false);
+    return result;
+}
+
+constexpr HugeInt HugeInt::operator-() const noexcept {
+    HugeInt result(*this);
+    result.sign = sign ^ 1U;
+    return result;
+}
+
+template <typename T, detail::IfInteger<T>>
+constexpr HugeInt::operator T() const {
+    using Limits = std::numeric_limits<T>;
+    const bool negative = sign != 0 && ndigits != 0;
+    if (negative && !Limits::is_signed) {
+        detail::raise<std::overflow_error>("HugeInt: negative for an unsigned type");
+    }
+    // The largest magnitude T holds: max() for a value >= 0, |min()| for a negative one.
+    const auto max = static_cast<unsigned long long>(Limits::max());
+    const unsigned long long limit = negative ? max + 1 : max;
+    unsigned long long magnitude = 0;
+    if (!magnitude_within(limit, magnitude)) {
+        detail::raise<std::overflow_error>("HugeInt: too large for the integer type");
+    }
+    if (!negative) return static_cast<T>(magnitude);
+    // -(magnitude - 1) - 1 stays in range even when magnitude is |min()|.
+    return static_cast<T>(-static_cast<T>(magnitude - 1) - 1);
+}
+
+}  // namespace hugeint
+
+#endif  // HUGEINT_DETAIL_VALUE_H

@@ -1,0 +1,68 @@
+// The word kernel: eight cells as one 64-bit word, and the column arithmetic done on them.
+//
+// Addition, subtraction, comparison and multiplication by a digit work on eight columns at once:
+// eight cells, one digit per byte, taken as one word by load_word(), whose byte k is cell k. A
+// carry or borrow out of one byte goes into the next, as it goes from one column to the next on
+// paper, and the word compares as a number as its cells compare from the top down.
+
+#ifndef HUGEINT_DETAIL_WORDS_H
+#define HUGEINT_DETAIL_WORDS_H
+
+#include "platform.h"
+
+namespace hugeint::detail {
+
+constexpr Word every_byte = 0x0101010101010101;  // 1 in each byte
+constexpr Word top_bits = 0x80 * every_byte;     // the top bit of each byte
+
+// The word with only its first `count` cells kept; the others, and all for count <= 0, are 0.
+// The cells above a value's digits carry no meaning, so a word that reaches past them is cut.
+constexpr Word first_cells(Word w, int count) noexcept {
+    if (count >= word_cells) return w;
+    if (count <= 0) return 0;
+    return w & ((Word{1} << (8 * count)) - 1);
+}
+
+// Eight columns of long addition: a + b + carry, digits 0 to 9 in each byte. Each byte is first
+// given 246 more, so that a column whose digits sum to ten or more passes 255: the machine's own
+// carry then moves one into the next byte, which is the decimal carry, and leaves the units. A
+// column that sums to less has 246 + sum in its byte, top bit set, and gets the 246 taken back.
+// `carry` goes in to the first column and comes out of the last.
+constexpr Word add_columns(Word a, Word b, unsigned& carry) noexcept {
+    const Word t = a + b + carry + 246 * every_byte;
+    const Word no_carry = (t & top_bits) >> 7;  // 1 in each byte that kept its 246
+    carry = static_cast<unsigned>(~t >> 63);
+    return t - 246 * no_carry;
+}
+
+// Eight columns of long subtraction: a - b - borrow, digits 0 to 9 in each byte. A column that
+// goes below zero wraps to 256 + its difference (246 to 255, top bit set) and borrows one from the
+// next byte, which is the decimal borrow; adding the borrowed ten is taking 246 away.
+// `borrow` goes in to the first column and comes out of the last.
+constexpr Word subtract_columns(Word a, Word b, unsigned& borrow) noexcept {
+    const Word t = a - b - borrow;
+    const Word borrowed = (t & top_bits) >> 7;  // 1 in each byte that borrowed
+    borrow = static_cast<unsigned>(t >> 63);
+    return t - 246 * borrowed;
+}
+
+// p / 10 in each byte of p, for bytes of at most 81 (a digit times a digit): (p * 103) >> 10, in
+// 16-bit lanes, the even bytes and the odd bytes apart, so that no product reaches the next lane.
+constexpr bool tens_by_103_exact() noexcept {
+    for (int p = 0; p <= 81; ++p) {
+        if ((p * 103) >> 10 != p / 10) return false;
+    }
+    return true;
+}
+static_assert(tens_by_103_exact(), "(p * 103) >> 10 is p / 10 for every product of two digits");
+constexpr Word tens_of(Word p) noexcept {
+    constexpr Word low_bytes = 0x00FF00FF00FF00FF;
+    constexpr Word low_nibbles = 0x000F000F000F000F;
+    const Word even = ((p & low_bytes) * 103 >> 10) & low_nibbles;
+    const Word odd = (((p >> 8) & low_bytes) * 103 >> 10) & low_nibbles;
+    return even | odd << 8;
+}
+
+}  // namespace hugeint::detail
+
+#endif  // HUGEINT_DETAIL_WORDS_H

@@ -1,0 +1,258 @@
+// Conversion of decimal digits to float, double and long double, checked against exact rounding
+// worked out with GMP integers.
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hugeint/detail/floating.h"
+#include "number_generator.h"
+
+namespace {
+
+using hugeint::detail::decimal_to_floating;
+
+// An integer as decimal_to_floating takes it: a sign and digits, least significant first.
+struct Digits {
+    bool negative = false;
+    signed char digit[hugeint::detail::floating_max_count] = {};
+    int count = 0;
+};
+
+// The digits of decimal text in normal form: an optional '-' and digits, "0" for zero.
+constexpr Digits digits_of(std::string_view text) {
+    Digits d;
+    if (!text.empty() && text[0] == '-') {
+        d.negative = true;
+        text.remove_prefix(1);
+    }
+    if (text == "0") return d;
+    d.count = static_cast<int>(text.size());
+    for (int i = 0; i < d.count; ++i) {
+        d.digit[i] = static_cast<signed char>(text[text.size() - 1 - i] - '0');
+    }
+    return d;
+}
+
+template <typename F>
+constexpr F convert(std::string_view text) {
+    const Digits d = digits_of(text);
+    return decimal_to_floating<F>(d.negative, d.digit, d.count);
+}
+
+// In constant expressions, C++17 and C++20 alike: ties to even on either side, a carry out of
+// the mantissa (2^65 - 1 in long double's 64 bits), and float's overflow at the midpoint
+// between its largest value and 2^128.
+static_assert(convert<double>("9007199254740993") == 9007199254740992.0);  // 2^53 + 1
+static_assert(convert<double>("9007199254740995") == 9007199254740996.0);  // 2^53 + 3
+static_assert(convert<double>("-9007199254740995") == -9007199254740996.0);
+static_assert(convert<float>("16777217") == 16777216.0F);  // 2^24 + 1
+static_assert(convert<float>("16777219") == 16777220.0F);
+static_assert(convert<long double>("18446744073709551617") == 18446744073709551616.0L);
+static_assert(convert<long double>("36893488147419103231") == 36893488147419103232.0L);
+static_assert(convert<float>("340282346638528859811704183484516925440") ==
+              std::numeric_limits<float>::max());
+static_assert(convert<float>("340282356779733661637539395458142568447") ==
+              std::numeric_limits<float>::max());
+static_assert(convert<float>("340282356779733661637539395458142568448") ==
+              std::numeric_limits<float>::infinity());
+static_assert(convert<float>("-340282356779733661637539395458142568448") ==
+              -std::numeric_limits<float>::infinity());
+static_assert(convert<double>("0") == 0.0 && convert<double>("7") == 7.0);
+
+// ---------------------------------------------------------------------------------------------
+// The oracle: exact arithmetic on the result and its neighbours
+
+mpz_class power_of_two(int k) { return mpz_class(1) << k; }
+
+// The exact value of a finite, non-negative, integral r.
+template <typename F>
+mpz_class exact(F r) {
+    constexpr int p = std::numeric_limits<F>::digits;
+    int e = 0;
+    const F fraction = std::frexp(r, &e);  // r = fraction * 2^e, 0.5 <= fraction < 1
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, p));
+    const mpz_class m(static_cast<unsigned long>(mantissa));
+    return e >= p ? mpz_class(m << (e - p)) : mpz_class(m >> (p - e));
+}
+
+// Whether the last bit of r's mantissa is 0.
+template <typename F>
+bool mantissa_even(F r) {
+    int e = 0;
+    const F fraction = std::frexp(r, &e);
+    return (static_cast<std::uint64_t>(std::ldexp(fraction, std::numeric_limits<F>::digits)) &
+            1U) == 0;
+}
+
+// Whether r is x rounded to the nearest F, a tie to the even mantissa, where 2^max_exponent
+// stands above the largest finite value and rounds to infinity.
+template <typename F>
+testing::AssertionResult rounds_correctly(const mpz_class& x, F r) {
+    using Limits = std::numeric_limits<F>;
+    if (std::isnan(r)) return testing::AssertionFailure() << "NaN";
+    if (x == 0) {
+        if (r == 0 && !std::signbit(r)) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "zero gives " << r;
+    }
+    if (std::signbit(r) != (x < 0)) return testing::AssertionFailure() << "wrong sign " << r;
+    const mpz_class a = abs(x);
+    const F ar = std::fabs(r);
+    const mpz_class top = power_of_two(Limits::max_exponent);
+    const mpz_class largest = exact(Limits::max());
+    if (std::isinf(ar)) {
+        // Infinity from the midpoint between the largest value and 2^max_exponent on.
+        if (2 * a >= largest + top) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "infinity below the end of the range";
+    }
+    const mpz_class value = exact(ar);
+    if (a < power_of_two(Limits::digits)) {
+        if (value == a) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "inexact: " << value.get_str();
+    }
+    const F up = std::nextafter(ar, Limits::infinity());
+    const mpz_class above = std::isinf(up) ? top : exact(up);
+    const mpz_class below = exact(std::nextafter(ar, F(0)));
+    const mpz_class distance = a >= value ? mpz_class(a - value) : mpz_class(value - a);
+    const mpz_class gap = a >= value ? mpz_class(above - value) : mpz_class(value - below);
+    if (2 * distance < gap || (2 * distance == gap && mantissa_even(ar))) {
+        return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "not the nearest: " << value.get_str();
+}
+
+template <typename F>
+void expect_rounds_correctly(const mpz_class& x) {
+    for (const mpz_class& v : {x, mpz_class(-x)}) {
+        const std::string text = v.get_str();
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(rounds_correctly(v, convert<F>(text)));
+    }
+}
+
+// The integers that decimal_to_floating takes: at most 127 digits.
+bool in_range(const mpz_class& x) { return mpz_class(abs(x)).get_str().size() <= 127; }
+
+// ---------------------------------------------------------------------------------------------
+// Tests for each type
+
+// Runs check(F()) for F = float, double and long double, each named in the trace of a failure.
+template <typename Check>
+void for_each_type(Check check) {
+    {
+        SCOPED_TRACE("float");
+        check(0.0F);
+    }
+    {
+        SCOPED_TRACE("double");
+        check(0.0);
+    }
+    {
+        SCOPED_TRACE("long double");
+        check(0.0L);
+    }
+}
+
+TEST(FloatingConversion, ZeroIsPositiveWhateverItsSign) {
+    for_each_type([](auto zero) {
+        using F = decltype(zero);
+        const signed char none[1] = {0};
+        for (const bool negative : {false, true}) {
+            const F r = decimal_to_floating<F>(negative, none, 0);
+            EXPECT_EQ(r, F(0));
+            EXPECT_FALSE(std::signbit(r));
+        }
+    });
+}
+
+// Ties between two neighbours, with an even and with an odd lower mantissa, and the integers
+// one above and one below each tie, whose rounding rests on the sticky bit alone.
+TEST(FloatingConversion, HalvesAndTheirNeighbours) {
+    for_each_type([](auto zero) {
+        using F = decltype(zero);
+        constexpr int p = std::numeric_limits<F>::digits;
+        const mpz_class low = power_of_two(p - 1);
+        const std::vector<mpz_class> mantissas = {low,         low + 1,     low + 2,
+                                                  low + 12345, 2 * low - 2, 2 * low - 1};
+        for (const int shift : {1, 2, 3, 31, 32, 33, 63, 64, 65, 100, 200, 300, 350}) {
+            for (const mpz_class& m : mantissas) {
+                const mpz_class half = (m << shift) + power_of_two(shift - 1);
+                if (!in_range(half + 1)) continue;
+                for (const int d : {-1, 0, 1}) expect_rounds_correctly<F>(half + d);
+            }
+        }
+    });
+}
+
+TEST(FloatingConversion, NearPowersOfTen) {
+    for_each_type([](auto zero) {
+        using F = decltype(zero);
+        mpz_class ten_to_k = 1;
+        for (int k = 0; k <= 127; ++k, ten_to_k *= 10) {
+            expect_rounds_correctly<F>(ten_to_k - 1);
+            if (k == 127) break;  // 10^127 itself has 128 digits
+            expect_rounds_correctly<F>(ten_to_k);
+            expect_rounds_correctly<F>(ten_to_k + 1);
+        }
+    });
+}
+
+// Every power of two up to 127 digits and the integers two on either side: 2^p + 1 is the first
+// integer that F cannot hold, and 2^k - 1 past p bits a run of ones that carries into a new bit.
+TEST(FloatingConversion, NearPowersOfTwo) {
+    for_each_type([](auto zero) {
+        using F = decltype(zero);
+        for (int k = 0; in_range(power_of_two(k) + 2); ++k) {
+            for (const int d : {-2, -1, 0, 1, 2}) expect_rounds_correctly<F>(power_of_two(k) + d);
+        }
+    });
+}
+
+// At the end of float's range (double's and long double's are past 127 digits): the largest
+// value, the midpoint above it that rounds to infinity, and 2^128.
+TEST(FloatingConversion, EndOfFloatRange) {
+    using Limits = std::numeric_limits<float>;
+    const mpz_class largest = exact(Limits::max());
+    const mpz_class top = power_of_two(Limits::max_exponent);
+    const mpz_class midpoint = (largest + top) / 2;
+    for (const mpz_class& x : {largest, midpoint, top}) {
+        for (const int d : {-1, 0, 1}) expect_rounds_correctly<float>(x + d);
+    }
+    EXPECT_EQ(convert<float>(mpz_class(midpoint - 1).get_str()), Limits::max());
+    EXPECT_EQ(convert<float>(midpoint.get_str()), Limits::infinity());
+    EXPECT_EQ(convert<float>("-" + midpoint.get_str()), -Limits::infinity());
+    EXPECT_EQ(convert<float>(std::string(127, '9')), Limits::infinity());
+    EXPECT_TRUE(std::isfinite(convert<double>(std::string(127, '9'))));
+}
+
+// Random values of every length, many runs of 9s and 0s among them; those that fit in an
+// unsigned long long also against the built-in conversion.
+TEST(FloatingConversion, RandomValuesOfEveryLength) {
+    for_each_type([](auto zero) {
+        using F = decltype(zero);
+        NumberGenerator gen(4242);
+        for (int length = 1; length <= 127; ++length) {
+            for (int n = 0; n < 40; ++n) {
+                const std::string text = gen.number(length);
+                SCOPED_TRACE(text);
+                const mpz_class x(text);
+                const F r = convert<F>(text);
+                EXPECT_TRUE(rounds_correctly(x, r));
+                const mpz_class a = abs(x);
+                if (a.fits_ulong_p()) {
+                    const auto magnitude = static_cast<unsigned long long>(a.get_ui());
+                    const auto expected = static_cast<F>(magnitude);
+                    EXPECT_EQ(r, x < 0 ? -expected : expected);
+                }
+            }
+        }
+    });
+}
+
+}  // namespace
