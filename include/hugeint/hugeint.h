@@ -231,7 +231,7 @@ public:
     template <typename I, detail::IfInteger<I> = 0>
     friend constexpr HugeInt& operator*=(HugeInt& a, I b) {
         if (detail::fits_in_int(b)) {
-            a.multiply_by(static_cast<int>(b));
+            if (!a.multiply_by(static_cast<int>(b))) detail::raise_overflow();
         } else {
             a *= HugeInt(b);
         }
@@ -334,12 +334,15 @@ private:
     // time and the digit-at-a-time one (`_by_digits`) in a constant expression, with the same
     // results.
 
-    // *this + hi for `hi` with the sign flag `hi_sign`: operator+ and operator- both.
-    [[nodiscard]] constexpr HugeInt sum(const HugeInt& hi, unsigned hi_sign) const;
-    // |*this| + |hi|, sign flag clear; throws past 127 digits.
-    [[nodiscard]] constexpr HugeInt add_magnitudes(const HugeInt& hi) const;
-    [[nodiscard]] HugeInt add_magnitudes_by_words(const HugeInt& hi) const;
-    [[nodiscard]] constexpr HugeInt add_magnitudes_by_digits(const HugeInt& hi) const;
+    // The arithmetic below reports an overflow past 127 digits by returning false; the operators
+    // turn that into the error. `result` is a zero made for it, neither operand.
+    //
+    // result = *this + hi for `hi` with the sign flag `hi_sign`: operator+ and operator- both.
+    constexpr bool sum(const HugeInt& hi, unsigned hi_sign, HugeInt& result) const noexcept;
+    // result = |*this| + |hi|, sign flag clear.
+    constexpr bool add_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept;
+    bool add_magnitudes_by_words(const HugeInt& hi, HugeInt& result) const noexcept;
+    constexpr bool add_magnitudes_by_digits(const HugeInt& hi, HugeInt& result) const noexcept;
     // |*this| - |hi|, sign flag clear. Requires |*this| >= |hi|.
     [[nodiscard]] constexpr HugeInt subtract(const HugeInt& hi) const noexcept;
     [[nodiscard]] HugeInt subtract_by_words(const HugeInt& hi) const noexcept;
@@ -349,21 +352,23 @@ private:
     [[nodiscard]] int compare_magnitudes_by_words(const HugeInt& hi) const noexcept;
     // -1, 0 or 1 as *this is less than, equal to or greater than hi, as signed values.
     [[nodiscard]] constexpr int compare(const HugeInt& hi) const noexcept;
-    // Long multiplication of the magnitudes into `result`, whose sign flag is set; n, m >= 2.
-    void multiply_by_words(const HugeInt& hi, HugeInt& result) const;
-    constexpr void multiply_by_digits(const HugeInt& hi, HugeInt& result) const;
-    // out = |*this| * d for a digit d of 1 to 9, digits and count; `out` may be *this. Throws past
-    // 127 digits.
-    constexpr void times_digit(int d, HugeInt& out) const;
-    void times_digit_by_words(int d, HugeInt& out) const;
-    // out = |*this| * m for m >= 1, digits and count; `out` may be *this. Throws past 127 digits.
-    constexpr void short_multiply(unsigned m, HugeInt& out) const;
+    // result = *this * hi.
+    constexpr bool product(const HugeInt& hi, HugeInt& result) const noexcept;
+    // Long multiplication of the magnitudes into `result`, whose count is still 0; n, m >= 2
+    // and n + m - 1 <= 127. The caller sets the count.
+    void multiply_by_words(const HugeInt& hi, HugeInt& result) const noexcept;
+    constexpr void multiply_by_digits(const HugeInt& hi, HugeInt& result) const noexcept;
+    // out = |*this| * d for a digit d of 1 to 9, digits and count; `out` may be *this.
+    constexpr bool times_digit(int d, HugeInt& out) const noexcept;
+    bool times_digit_by_words(int d, HugeInt& out) const noexcept;
+    // out = |*this| * m for m >= 1, digits and count; `out` may be *this.
+    constexpr bool short_multiply(unsigned m, HugeInt& out) const noexcept;
     // *this = *this * HugeInt(b), by short multiplication; unchanged on overflow.
-    constexpr void multiply_by(int b);
+    constexpr bool multiply_by(int b) noexcept;
     // Drops zero cells from the top, restoring normal form; leaves the sign flag alone.
     constexpr void trim() noexcept;
-    // Appends `dig` as the new most significant cell; throws when the count would pass 127.
-    constexpr void add_digit(int dig);
+    // Appends `dig` as the new most significant cell; false, and nothing done, at 127 digits.
+    constexpr bool add_digit(int dig) noexcept;
     // The magnitude, when it is at most `limit`; false when it is larger.
     constexpr bool magnitude_within(unsigned long long limit,
                                     unsigned long long& magnitude) const noexcept;
