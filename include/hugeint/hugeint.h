@@ -47,8 +47,13 @@
 #include <system_error>  // std::errc
 #include <type_traits>
 
+#include "detail/floating.h"
 #include "detail/integer_traits.h"
 #include "detail/platform.h"
+
+#if defined(__cpp_impl_three_way_comparison)
+#include <compare>
+#endif
 
 // The library's version.
 #define HUGEINT_VERSION_MAJOR 1
@@ -199,6 +204,13 @@ public:
     constexpr explicit operator T() const;
     // True exactly when the value is not zero.
     constexpr explicit operator bool() const noexcept { return ndigits != 0; }
+    // The value as float, double or long double, rounded to the nearest, ties to even, as a
+    // built-in integer converts; past the type's range infinity of the value's sign (float's
+    // range ends near 3.4e38); +0.0 for every zero.
+    template <typename F, detail::IfFloating<F> = 0>
+    constexpr explicit operator F() const noexcept {
+        return detail::decimal_to_floating<F>(sign != 0, digit, ndigits);
+    }
 
     // Powers and greatest common divisors. Found by argument-dependent lookup on a HugeInt
     // argument only, so that they never compete with the C library's pow (or std::gcd) for
@@ -225,6 +237,35 @@ public:
     [[nodiscard]] friend constexpr HugeInt gcd(const HugeInt& a, const HugeInt& b) noexcept {
         return greatest_common_divisor(a, b);
     }
+
+    // gcd with a built-in integer on either side, as with HugeInt of it in its place.
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr HugeInt gcd(const HugeInt& a, I b) noexcept {
+        return greatest_common_divisor(a, HugeInt(b));
+    }
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr HugeInt gcd(I a, const HugeInt& b) noexcept {
+        return greatest_common_divisor(HugeInt(a), b);
+    }
+
+    // The least common multiple of |a| and |b|: never negative, 0 when either is 0. Throws
+    // std::overflow_error when it has more than 127 digits. Also with a built-in integer on
+    // either side.
+    [[nodiscard]] friend constexpr HugeInt lcm(const HugeInt& a, const HugeInt& b) {
+        return least_common_multiple(a, b);
+    }
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr HugeInt lcm(const HugeInt& a, I b) {
+        return least_common_multiple(a, HugeInt(b));
+    }
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr HugeInt lcm(I a, const HugeInt& b) {
+        return least_common_multiple(HugeInt(a), b);
+    }
+
+    // The floor of the square root of h >= 0, found digit by digit as taught, two digits of h
+    // to each of the root. Throws std::domain_error for a negative h.
+    [[nodiscard]] friend constexpr HugeInt isqrt(const HugeInt& h) { return h.square_root(); }
 
     // a = a * HugeInt(b) for a built-in integer b. On overflow `a` is left unchanged. A factor in
     // the range of int is taken by short multiplication, without building a HugeInt of it.
@@ -289,6 +330,20 @@ public:
     [[nodiscard]] friend constexpr BOOL operator>=(I a, const HugeInt& b) noexcept {
         return b.compare_integer(a) <= 0 ? yes : no;
     }
+
+#if defined(__cpp_impl_three_way_comparison) && defined(__cpp_lib_three_way_comparison)
+    // Three-way comparison (C++20), with a built-in integer on either side: all zeros are equal.
+    // The six operators above keep their BOOL answers; `a < b` still calls them.
+    [[nodiscard]] friend constexpr std::strong_ordering operator<=>(const HugeInt& a,
+                                                                    const HugeInt& b) noexcept {
+        return a.compare(b) <=> 0;
+    }
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr std::strong_ordering operator<=>(const HugeInt& a,
+                                                                    I b) noexcept {
+        return a.compare_integer(b) <=> 0;
+    }
+#endif
 
 private:
     // Invariants, kept by every operation that produces a value:
@@ -388,10 +443,13 @@ private:
     void divide_by_words(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
     constexpr void divide_by_digits(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
 
-    // pow() and gcd() above.
+    // pow(), gcd(), lcm() and isqrt() above.
     [[nodiscard]] constexpr HugeInt power(unsigned long long exponent) const;
     [[nodiscard]] static constexpr HugeInt greatest_common_divisor(const HugeInt& a,
                                                                    const HugeInt& b) noexcept;
+    [[nodiscard]] static constexpr HugeInt least_common_multiple(const HugeInt& a,
+                                                                 const HugeInt& b);
+    [[nodiscard]] constexpr HugeInt square_root() const;
 
     friend struct detail::Access;
 };
@@ -447,6 +505,25 @@ std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
 //   when exceptions() includes badbit.
 std::istream& operator>>(std::istream& is, HugeInt& hi);
 
+// Checked arithmetic without exceptions, as C23's <stdckdint.h> has it: each of `a` and `b` is a
+// HugeInt or a built-in integer. Stores the exact sum, difference or product in *result and
+// returns false; or, when it would need more than 127 digits, returns true and leaves *result
+// unchanged (where C stores a wrapped value, a HugeInt has none to give).
+template <typename A, typename B, detail::IfOperands<A, B> = 0>
+[[nodiscard]] constexpr bool ckd_add(HugeInt* result, const A& a, const B& b) noexcept;
+template <typename A, typename B, detail::IfOperands<A, B> = 0>
+[[nodiscard]] constexpr bool ckd_sub(HugeInt* result, const A& a, const B& b) noexcept;
+template <typename A, typename B, detail::IfOperands<A, B> = 0>
+[[nodiscard]] constexpr bool ckd_mul(HugeInt* result, const A& a, const B& b) noexcept;
+
+// A HugeInt literal: `123456789012345678901234567890_hi`, in constant expressions too; `-5_hi`
+// is the negation of 5_hi. Decimal digits only (digit separators allowed); more than 127 digits
+// do not compile.
+namespace literals {
+template <char... Chars>
+constexpr HugeInt operator""_hi() noexcept;
+}  // namespace literals
+
 // The quotient and the remainder of one division, as std::div gives them.
 struct HugeIntDiv {
     HugeInt quot;
@@ -493,9 +570,11 @@ struct numeric_limits<hugeint::HugeInt>;
 
 #include "detail/access.h"
 #include "detail/add.h"
+#include "detail/checked.h"
 #include "detail/compare.h"
 #include "detail/divide.h"
 #include "detail/multiply.h"
+#include "detail/number_theory.h"
 #include "detail/std_hooks.h"
 #include "detail/stream.h"
 #include "detail/text.h"

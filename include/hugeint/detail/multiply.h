@@ -169,8 +169,7 @@ inline void HugeInt::multiply_by_words(const HugeInt& hi, HugeInt& result) const
     }
 }
 
-constexpr void HugeInt::multiply_by_digits(const HugeInt& hi,
-                                           HugeInt& result) const noexcept {
+constexpr void HugeInt::multiply_by_digits(const HugeInt& hi, HugeInt& result) const noexcept {
     // One partial product per digit of hi, shifted by its place and added in as it is formed.
     for (int i = 0; i < hi.ndigits; ++i) {
         int carry = 0;
