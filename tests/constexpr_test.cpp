@@ -19,7 +19,8 @@ using Limits = std::numeric_limits<HugeInt>;
 
 // Known values, worked out at compile time.
 static_assert(HugeInt(0) == HugeInt(), "every zero is zero");
-static_assert(HugeInt(-12345) < HugeInt(-12344) && HugeInt(7) > HugeInt(-7), "order");
+static_assert(HugeInt(-12345) < HugeInt(-12344), "order of negatives");
+static_assert(HugeInt(7) > HugeInt(-7), "order of signs");
 static_assert((HugeInt(7) > HugeInt(-7)) == 1 && (HugeInt(-7) > HugeInt(-8)) == -1, "BOOL of >");
 static_assert(HugeInt(999999999) + 1 == 1000000000, "a carry through every column");
 static_assert(HugeInt(1000000000) - 1 == 999999999, "a borrow through every column");

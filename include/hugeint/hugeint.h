@@ -47,8 +47,13 @@
 #include <system_error>  // std::errc
 #include <type_traits>
 
+#include "detail/floating.h"
 #include "detail/integer_traits.h"
 #include "detail/platform.h"
+
+#if defined(__cpp_impl_three_way_comparison)
+#include <compare>
+#endif
 
 // The library's version.
 #define HUGEINT_VERSION_MAJOR 1
@@ -199,6 +204,13 @@ public:
     constexpr explicit operator T() const;
     // True exactly when the value is not zero.
     constexpr explicit operator bool() const noexcept { return ndigits != 0; }
+    // The value as float, double or long double, rounded to the nearest, ties to even, as a
+    // built-in integer converts; past the type's range infinity of the value's sign (float's
+    // range ends near 3.4e38); +0.0 for every zero.
+    template <typename F, detail::IfFloating<F> = 0>
+    constexpr explicit operator F() const noexcept {
+        return detail::decimal_to_floating<F>(sign != 0, digit, ndigits);
+    }
 
     // Powers and greatest common divisors. Found by argument-dependent lookup on a HugeInt
     // argument only, so that they never compete with the C library's pow (or std::gcd) for
@@ -226,12 +238,41 @@ public:
         return greatest_common_divisor(a, b);
     }
 
+    // gcd with a built-in integer on either side, as with HugeInt of it in its place.
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr HugeInt gcd(const HugeInt& a, I b) noexcept {
+        return greatest_common_divisor(a, HugeInt(b));
+    }
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr HugeInt gcd(I a, const HugeInt& b) noexcept {
+        return greatest_common_divisor(HugeInt(a), b);
+    }
+
+    // The least common multiple of |a| and |b|: never negative, 0 when either is 0. Throws
+    // std::overflow_error when it has more than 127 digits. Also with a built-in integer on
+    // either side.
+    [[nodiscard]] friend constexpr HugeInt lcm(const HugeInt& a, const HugeInt& b) {
+        return least_common_multiple(a, b);
+    }
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr HugeInt lcm(const HugeInt& a, I b) {
+        return least_common_multiple(a, HugeInt(b));
+    }
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr HugeInt lcm(I a, const HugeInt& b) {
+        return least_common_multiple(HugeInt(a), b);
+    }
+
+    // The floor of the square root of h >= 0, found digit by digit as taught, two digits of h
+    // to each of the root. Throws std::domain_error for a negative h.
+    [[nodiscard]] friend constexpr HugeInt isqrt(const HugeInt& h) { return h.square_root(); }
+
     // a = a * HugeInt(b) for a built-in integer b. On overflow `a` is left unchanged. A factor in
     // the range of int is taken by short multiplication, without building a HugeInt of it.
     template <typename I, detail::IfInteger<I> = 0>
     friend constexpr HugeInt& operator*=(HugeInt& a, I b) {
         if (detail::fits_in_int(b)) {
-            a.multiply_by(static_cast<int>(b));
+            if (!a.multiply_by(static_cast<int>(b))) detail::raise_overflow();
         } else {
             a *= HugeInt(b);
         }
@@ -290,6 +331,20 @@ public:
         return b.compare_integer(a) <= 0 ? yes : no;
     }
 
+#if defined(__cpp_impl_three_way_comparison) && defined(__cpp_lib_three_way_comparison)
+    // Three-way comparison (C++20), with a built-in integer on either side: all zeros are equal.
+    // The six operators above keep their BOOL answers; `a < b` still calls them.
+    [[nodiscard]] friend constexpr std::strong_ordering operator<=>(const HugeInt& a,
+                                                                    const HugeInt& b) noexcept {
+        return a.compare(b) <=> 0;
+    }
+    template <typename I, detail::IfInteger<I> = 0>
+    [[nodiscard]] friend constexpr std::strong_ordering operator<=>(const HugeInt& a,
+                                                                    I b) noexcept {
+        return a.compare_integer(b) <=> 0;
+    }
+#endif
+
 private:
     // Invariants, kept by every operation that produces a value:
     // - cells 0 .. ndigits - 1 hold the digits, 0 to 9, least significant first; the cells above
@@ -334,12 +389,15 @@ private:
     // time and the digit-at-a-time one (`_by_digits`) in a constant expression, with the same
     // results.
 
-    // *this + hi for `hi` with the sign flag `hi_sign`: operator+ and operator- both.
-    [[nodiscard]] constexpr HugeInt sum(const HugeInt& hi, unsigned hi_sign) const;
-    // |*this| + |hi|, sign flag clear; throws past 127 digits.
-    [[nodiscard]] constexpr HugeInt add_magnitudes(const HugeInt& hi) const;
-    [[nodiscard]] HugeInt add_magnitudes_by_words(const HugeInt& hi) const;
-    [[nodiscard]] constexpr HugeInt add_magnitudes_by_digits(const HugeInt& hi) const;
+    // The arithmetic below reports an overflow past 127 digits by returning false; the operators
+    // turn that into the error. `result` is a zero made for it, neither operand.
+    //
+    // result = *this + hi for `hi` with the sign flag `hi_sign`: operator+ and operator- both.
+    constexpr bool sum(const HugeInt& hi, unsigned hi_sign, HugeInt& result) const noexcept;
+    // result = |*this| + |hi|, sign flag clear.
+    constexpr bool add_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept;
+    bool add_magnitudes_by_words(const HugeInt& hi, HugeInt& result) const noexcept;
+    constexpr bool add_magnitudes_by_digits(const HugeInt& hi, HugeInt& result) const noexcept;
     // |*this| - |hi|, sign flag clear. Requires |*this| >= |hi|.
     [[nodiscard]] constexpr HugeInt subtract(const HugeInt& hi) const noexcept;
     [[nodiscard]] HugeInt subtract_by_words(const HugeInt& hi) const noexcept;
@@ -349,21 +407,23 @@ private:
     [[nodiscard]] int compare_magnitudes_by_words(const HugeInt& hi) const noexcept;
     // -1, 0 or 1 as *this is less than, equal to or greater than hi, as signed values.
     [[nodiscard]] constexpr int compare(const HugeInt& hi) const noexcept;
-    // Long multiplication of the magnitudes into `result`, whose sign flag is set; n, m >= 2.
-    void multiply_by_words(const HugeInt& hi, HugeInt& result) const;
-    constexpr void multiply_by_digits(const HugeInt& hi, HugeInt& result) const;
-    // out = |*this| * d for a digit d of 1 to 9, digits and count; `out` may be *this. Throws past
-    // 127 digits.
-    constexpr void times_digit(int d, HugeInt& out) const;
-    void times_digit_by_words(int d, HugeInt& out) const;
-    // out = |*this| * m for m >= 1, digits and count; `out` may be *this. Throws past 127 digits.
-    constexpr void short_multiply(unsigned m, HugeInt& out) const;
+    // result = *this * hi.
+    constexpr bool product(const HugeInt& hi, HugeInt& result) const noexcept;
+    // Long multiplication of the magnitudes into `result`, whose count is still 0; n, m >= 2
+    // and n + m - 1 <= 127. The caller sets the count.
+    void multiply_by_words(const HugeInt& hi, HugeInt& result) const noexcept;
+    constexpr void multiply_by_digits(const HugeInt& hi, HugeInt& result) const noexcept;
+    // out = |*this| * d for a digit d of 1 to 9, digits and count; `out` may be *this.
+    constexpr bool times_digit(int d, HugeInt& out) const noexcept;
+    bool times_digit_by_words(int d, HugeInt& out) const noexcept;
+    // out = |*this| * m for m >= 1, digits and count; `out` may be *this.
+    constexpr bool short_multiply(unsigned m, HugeInt& out) const noexcept;
     // *this = *this * HugeInt(b), by short multiplication; unchanged on overflow.
-    constexpr void multiply_by(int b);
+    constexpr bool multiply_by(int b) noexcept;
     // Drops zero cells from the top, restoring normal form; leaves the sign flag alone.
     constexpr void trim() noexcept;
-    // Appends `dig` as the new most significant cell; throws when the count would pass 127.
-    constexpr void add_digit(int dig);
+    // Appends `dig` as the new most significant cell; false, and nothing done, at 127 digits.
+    constexpr bool add_digit(int dig) noexcept;
     // The magnitude, when it is at most `limit`; false when it is larger.
     constexpr bool magnitude_within(unsigned long long limit,
                                     unsigned long long& magnitude) const noexcept;
@@ -383,10 +443,13 @@ private:
     void divide_by_words(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
     constexpr void divide_by_digits(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
 
-    // pow() and gcd() above.
+    // pow(), gcd(), lcm() and isqrt() above.
     [[nodiscard]] constexpr HugeInt power(unsigned long long exponent) const;
     [[nodiscard]] static constexpr HugeInt greatest_common_divisor(const HugeInt& a,
                                                                    const HugeInt& b) noexcept;
+    [[nodiscard]] static constexpr HugeInt least_common_multiple(const HugeInt& a,
+                                                                 const HugeInt& b);
+    [[nodiscard]] constexpr HugeInt square_root() const;
 
     friend struct detail::Access;
 };
@@ -442,6 +505,25 @@ std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
 //   when exceptions() includes badbit.
 std::istream& operator>>(std::istream& is, HugeInt& hi);
 
+// Checked arithmetic without exceptions, as C23's <stdckdint.h> has it: each of `a` and `b` is a
+// HugeInt or a built-in integer. Stores the exact sum, difference or product in *result and
+// returns false; or, when it would need more than 127 digits, returns true and leaves *result
+// unchanged (where C stores a wrapped value, a HugeInt has none to give).
+template <typename A, typename B, detail::IfOperands<A, B> = 0>
+[[nodiscard]] constexpr bool ckd_add(HugeInt* result, const A& a, const B& b) noexcept;
+template <typename A, typename B, detail::IfOperands<A, B> = 0>
+[[nodiscard]] constexpr bool ckd_sub(HugeInt* result, const A& a, const B& b) noexcept;
+template <typename A, typename B, detail::IfOperands<A, B> = 0>
+[[nodiscard]] constexpr bool ckd_mul(HugeInt* result, const A& a, const B& b) noexcept;
+
+// A HugeInt literal: `123456789012345678901234567890_hi`, in constant expressions too; `-5_hi`
+// is the negation of 5_hi. Decimal digits only (digit separators allowed); more than 127 digits
+// do not compile.
+namespace literals {
+template <char... Chars>
+constexpr HugeInt operator""_hi() noexcept;
+}  // namespace literals
+
 // The quotient and the remainder of one division, as std::div gives them.
 struct HugeIntDiv {
     HugeInt quot;
@@ -488,9 +570,11 @@ struct numeric_limits<hugeint::HugeInt>;
 
 #include "detail/access.h"
 #include "detail/add.h"
+#include "detail/checked.h"
 #include "detail/compare.h"
 #include "detail/divide.h"
 #include "detail/multiply.h"
+#include "detail/number_theory.h"
 #include "detail/std_hooks.h"
 #include "detail/stream.h"
 #include "detail/text.h"

@@ -7,7 +7,7 @@
 
 namespace hugeint {
 
-inline HugeInt HugeInt::add_magnitudes_by_words(const HugeInt& hi) const {
+inline bool HugeInt::add_magnitudes_by_words(const HugeInt& hi, HugeInt& result) const noexcept {
     using detail::add_columns;
     using detail::first_cells;
     using detail::load_word;
@@ -22,7 +22,6 @@ inline HugeInt HugeInt::add_magnitudes_by_words(const HugeInt& hi) const {
     const HugeInt& shorter = ndigits >= hi.ndigits ? hi : *this;
     const int n = longer.ndigits;
     const int m = shorter.ndigits;
-    HugeInt result(Blank{});
     unsigned carry = 0;
     int k = 0;
     for (; k + word_cells <= m; k += word_cells) {
@@ -38,15 +37,15 @@ inline HugeInt HugeInt::add_magnitudes_by_words(const HugeInt& hi) const {
     const Word b = first_cells(load_word(shorter.digit + k), m - k);
     store_word(result.digit + k, add_columns(a, b, carry));
     const int count = result.digit[n] == 0 ? n : n + 1;
-    if (count > max_digits) detail::raise_overflow();
+    if (count > max_digits) return false;
     result.ndigits = count;
-    return result;
+    return true;
 }
 
-constexpr HugeInt HugeInt::add_magnitudes_by_digits(const HugeInt& hi) const {
+constexpr bool HugeInt::add_magnitudes_by_digits(const HugeInt& hi,
+                                                 HugeInt& result) const noexcept {
     // Column by column, one column past the longer operand for the final carry.
     const int n = ndigits >= hi.ndigits ? ndigits : hi.ndigits;
-    HugeInt result;
     int carry = 0;
     for (int k = 0; k <= n; ++k) {
         const int column = (*this)[k] + hi[k] + carry;
@@ -54,14 +53,14 @@ constexpr HugeInt HugeInt::add_magnitudes_by_digits(const HugeInt& hi) const {
         result.digit[k] = static_cast<signed char>(column - 10 * carry);
     }
     const int count = result.digit[n] == 0 ? n : n + 1;
-    if (count > max_digits) detail::raise_overflow();
+    if (count > max_digits) return false;
     result.ndigits = count;
-    return result;
+    return true;
 }
 
-constexpr HugeInt HugeInt::add_magnitudes(const HugeInt& hi) const {
-    if (detail::in_constant_evaluation()) return add_magnitudes_by_digits(hi);
-    return add_magnitudes_by_words(hi);
+constexpr bool HugeInt::add_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept {
+    if (detail::in_constant_evaluation()) return add_magnitudes_by_digits(hi, result);
+    return add_magnitudes_by_words(hi, result);
 }
 
 inline HugeInt HugeInt::subtract_by_words(const HugeInt& hi) const noexcept {
@@ -116,21 +115,31 @@ constexpr HugeInt HugeInt::subtract(const HugeInt& hi) const noexcept {
     return subtract_by_words(hi);
 }
 
-constexpr HugeInt HugeInt::sum(const HugeInt& hi, unsigned hi_sign) const {
+constexpr bool HugeInt::sum(const HugeInt& hi, unsigned hi_sign, HugeInt& result) const noexcept {
     // Equal signs add the magnitudes; unequal signs subtract the smaller magnitude from the
     // larger, and the result takes the sign of the larger (of *this when they are equal).
     const bool same_signs = sign == hi_sign;
     const bool this_larger = same_signs || compare_magnitudes(hi) >= 0;
-    HugeInt result = same_signs    ? add_magnitudes(hi)
-                     : this_larger ? subtract(hi)
-                                   : hi.subtract(*this);
+    if (same_signs) {
+        if (!add_magnitudes(hi, result)) return false;
+    } else {
+        result = this_larger ? subtract(hi) : hi.subtract(*this);
+    }
     result.sign = this_larger ? sign : hi_sign;
+    return true;
+}
+
+constexpr HugeInt HugeInt::operator+(const HugeInt& hi) const {
+    HugeInt result = fresh();
+    if (!sum(hi, hi.sign, result)) detail::raise_overflow();
     return result;
 }
 
-constexpr HugeInt HugeInt::operator+(const HugeInt& hi) const { return sum(hi, hi.sign); }
-
-constexpr HugeInt HugeInt::operator-(const HugeInt& hi) const { return sum(hi, hi.sign ^ 1U); }
+constexpr HugeInt HugeInt::operator-(const HugeInt& hi) const {
+    HugeInt result = fresh();
+    if (!sum(hi, hi.sign ^ 1U, result)) detail::raise_overflow();
+    return result;
+}
 
 }  // namespace hugeint
 

@@ -1,4 +1,4 @@
-// Division and remainder (short division, long division), powers and greatest common divisors.
+// Division and remainder: short division and long division, as taught.
 
 #ifndef HUGEINT_DETAIL_DIVIDE_H
 #define HUGEINT_DETAIL_DIVIDE_H
@@ -250,35 +250,6 @@ constexpr HugeIntDiv div(const HugeInt& a, const HugeInt& b) {
     HugeIntDiv result{};
     detail::Access::divide(a, b, result.quot, result.rem);
     return result;
-}
-
-constexpr HugeInt HugeInt::power(unsigned long long exponent) const {
-    // Repeated squaring, from the lowest bit of the exponent up: `square` runs through base^1,
-    // base^2, base^4, ..., and each one whose bit is set is multiplied into the result. A square
-    // is taken only while a higher bit remains, so it is at most the result in magnitude, and
-    // every partial result divides the final one: nothing overflows unless the result does.
-    HugeInt result(1);
-    HugeInt square(*this);
-    while (exponent != 0) {
-        if ((exponent & 1U) != 0) result *= square;
-        exponent >>= 1U;
-        if (exponent != 0) square *= square;
-    }
-    return result;
-}
-
-constexpr HugeInt HugeInt::greatest_common_divisor(const HugeInt& a, const HugeInt& b) noexcept {
-    // Euclid: gcd(x, y) = gcd(y, x % y), until the remainder is zero. Every divisor is non-zero,
-    // so nothing here throws.
-    HugeInt x = abs(a);
-    HugeInt y = abs(b);
-    while (y.ndigits != 0) {
-        HugeInt r = fresh();
-        x.divide(y, nullptr, &r);
-        x = y;
-        y = r;
-    }
-    return x;  // every value here has the flag clear: abs, and remainders of them
 }
 
 }  // namespace hugeint

@@ -6,7 +6,11 @@
 #include <limits>
 #include <type_traits>
 
-namespace hugeint::detail {
+namespace hugeint {
+
+class HugeInt;
+
+namespace detail {
 
 // The built-in integer types of at most 64 bits (bool, a truth value, is not one of them; nor is
 // a compiler's 128-bit extension, which the conversions could not take exactly).
@@ -19,6 +23,12 @@ template <typename T>
 using IfInteger = std::enable_if_t<is_integer<T>, int>;
 template <typename T>
 using IfFloating = std::enable_if_t<std::is_floating_point_v<T>, int>;
+
+// An operand of the checked arithmetic: a HugeInt or a built-in integer.
+template <typename T>
+constexpr bool is_operand = std::is_same_v<T, HugeInt> || is_integer<T>;
+template <typename A, typename B>
+using IfOperands = std::enable_if_t<is_operand<A> && is_operand<B>, int>;
 
 // |i| for a built-in integer, in unsigned arithmetic, so that the most negative value is exact too.
 template <typename T>
@@ -39,6 +49,7 @@ constexpr bool fits_in_int(T i) noexcept {
     }
 }
 
-}  // namespace hugeint::detail
+}  // namespace detail
+}  // namespace hugeint
 
 #endif  // HUGEINT_DETAIL_INTEGER_TRAITS_H

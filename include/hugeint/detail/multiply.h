@@ -26,7 +26,7 @@ constexpr HugeInt HugeInt::fresh() noexcept {
     return HugeInt(Blank{});
 }
 
-inline void HugeInt::times_digit_by_words(int d, HugeInt& out) const {
+inline bool HugeInt::times_digit_by_words(int d, HugeInt& out) const noexcept {
     using detail::add_columns;
     using detail::first_cells;
     using detail::load_word;
@@ -59,15 +59,13 @@ inline void HugeInt::times_digit_by_words(int d, HugeInt& out) const {
         }
     }
     const int count = out.digit[n] == 0 ? n : n + 1;
-    if (count > max_digits) detail::raise_overflow();
+    if (count > max_digits) return false;
     out.ndigits = count;
+    return true;
 }
 
-constexpr void HugeInt::times_digit(int d, HugeInt& out) const {
-    if (!detail::in_constant_evaluation()) {
-        times_digit_by_words(d, out);
-        return;
-    }
+constexpr bool HugeInt::times_digit(int d, HugeInt& out) const noexcept {
+    if (!detail::in_constant_evaluation()) return times_digit_by_words(d, out);
     const int n = ndigits;
     int carry = 0;
     for (int j = 0; j < n; ++j) {  // `out` may be *this: cell j is read before it is written
@@ -77,15 +75,13 @@ constexpr void HugeInt::times_digit(int d, HugeInt& out) const {
     }
     out.digit[n] = static_cast<signed char>(carry);
     const int count = carry == 0 ? n : n + 1;
-    if (count > max_digits) detail::raise_overflow();
+    if (count > max_digits) return false;
     out.ndigits = count;
+    return true;
 }
 
-constexpr void HugeInt::short_multiply(unsigned m, HugeInt& out) const {
-    if (m < 10) {
-        times_digit(static_cast<int>(m), out);
-        return;
-    }
+constexpr bool HugeInt::short_multiply(unsigned m, HugeInt& out) const noexcept {
+    if (m < 10) return times_digit(static_cast<int>(m), out);
     // Short multiplication: each digit times m plus the carry; the units stay in the column and
     // the rest is carried to the next (it stays below m, so 64 bits hold every step).
     std::uint64_t carry = 0;
@@ -95,10 +91,13 @@ constexpr void HugeInt::short_multiply(unsigned m, HugeInt& out) const {
         carry = column / 10;
     }
     out.ndigits = ndigits;
-    for (; carry != 0; carry /= 10) out.add_digit(static_cast<int>(carry % 10));
+    for (; carry != 0; carry /= 10) {
+        if (!out.add_digit(static_cast<int>(carry % 10))) return false;
+    }
+    return true;
 }
 
-constexpr void HugeInt::multiply_by(int b) {
+constexpr bool HugeInt::multiply_by(int b) noexcept {
     const auto m = static_cast<unsigned>(detail::magnitude_of(b));  // at most 2^31
     const unsigned product_sign = sign ^ (b <= 0 ? 1U : 0U);        // as for *this * HugeInt(b)
     if (m == 0 || ndigits == 0) {
@@ -107,13 +106,14 @@ constexpr void HugeInt::multiply_by(int b) {
         short_multiply(m, *this);  // the product fits: in place
     } else {
         HugeInt product = fresh();  // it may not: built aside, so that an overflow leaves *this
-        short_multiply(m, product);
+        if (!short_multiply(m, product)) return false;
         *this = product;
     }
     sign = product_sign;
+    return true;
 }
 
-inline void HugeInt::multiply_by_words(const HugeInt& hi, HugeInt& result) const {
+inline void HugeInt::multiply_by_words(const HugeInt& hi, HugeInt& result) const noexcept {
     using detail::word_cells;
     const int n = ndigits;
     const int m = hi.ndigits;
@@ -169,7 +169,7 @@ inline void HugeInt::multiply_by_words(const HugeInt& hi, HugeInt& result) const
     }
 }
 
-constexpr void HugeInt::multiply_by_digits(const HugeInt& hi, HugeInt& result) const {
+constexpr void HugeInt::multiply_by_digits(const HugeInt& hi, HugeInt& result) const noexcept {
     // One partial product per digit of hi, shifted by its place and added in as it is formed.
     for (int i = 0; i < hi.ndigits; ++i) {
         int carry = 0;
@@ -182,30 +182,29 @@ constexpr void HugeInt::multiply_by_digits(const HugeInt& hi, HugeInt& result) c
     }
 }
 
-constexpr HugeInt HugeInt::operator*(const HugeInt& hi) const {
-    HugeInt result = fresh();
+constexpr bool HugeInt::product(const HugeInt& hi, HugeInt& result) const noexcept {
     result.sign = sign ^ hi.sign;
     const int n = ndigits;
     const int m = hi.ndigits;
-    if (n == 0 || m == 0) return result;  // a zero factor: zero, whatever the other's length
+    if (n == 0 || m == 0) return true;  // a zero factor: zero, whatever the other's length
     // The product of an n-digit and an m-digit number has n + m - 1 or n + m digits.
-    if (n + m - 1 > max_digits) detail::raise_overflow();
-    if (m == 1) {
-        times_digit(hi.digit[0], result);
-        return result;
-    }
-    if (n == 1) {
-        hi.times_digit(digit[0], result);
-        return result;
-    }
+    if (n + m - 1 > max_digits) return false;
+    if (m == 1) return times_digit(hi.digit[0], result);
+    if (n == 1) return hi.times_digit(digit[0], result);
     if (detail::in_constant_evaluation()) {
         multiply_by_digits(hi, result);
     } else {
         multiply_by_words(hi, result);
     }
     const int count = result.digit[n + m - 1] == 0 ? n + m - 1 : n + m;
-    if (count > max_digits) detail::raise_overflow();
+    if (count > max_digits) return false;
     result.ndigits = count;
+    return true;
+}
+
+constexpr HugeInt HugeInt::operator*(const HugeInt& hi) const {
+    HugeInt result = fresh();
+    if (!product(hi, result)) detail::raise_overflow();
     return result;
 }
 

@@ -89,6 +89,44 @@ constexpr HugeInt::HugeInt(std::string_view text) : HugeInt() {
     if (end.ec == std::errc::result_out_of_range) detail::raise_overflow();
 }
 
+namespace detail {
+
+// Whether the characters of an integer literal are decimal digits, with digit separators, and
+// at most HugeInt::max_digits of them count (leading zeros do not). A leading 0 before more
+// digits would be read as octal by a built-in integer, so it is refused as well.
+constexpr bool is_decimal_literal(const char* text, int size) noexcept {
+    if (size > 1 && text[0] == '0') return false;
+    for (int i = 0; i < size; ++i) {
+        if (!is_digit(text[i]) && text[i] != '\'') return false;
+    }
+    return true;
+}
+constexpr int literal_digits(const char* text, int size) noexcept {
+    int count = 0;
+    for (int i = 0; i < size; ++i) count += is_digit(text[i]) ? 1 : 0;
+    return count;
+}
+
+}  // namespace detail
+
+template <char... Chars>
+constexpr HugeInt literals::operator""_hi() noexcept {
+    constexpr int size = sizeof...(Chars);
+    constexpr char text[size] = {Chars...};
+    static_assert(detail::is_decimal_literal(text, size),
+                  "a HugeInt literal is written in decimal digits, without a leading 0");
+    static_assert(detail::literal_digits(text, size) <= HugeInt::max_digits,
+                  "a HugeInt literal has at most 127 digits");
+    char digits[size] = {};
+    int count = 0;
+    for (const char c : text) {
+        if (c != '\'') digits[count++] = c;
+    }
+    HugeInt value;
+    (void)from_chars(digits, digits + count, value);
+    return value;
+}
+
 }  // namespace hugeint
 
 #endif  // HUGEINT_DETAIL_TEXT_H

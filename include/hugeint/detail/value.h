@@ -37,10 +37,11 @@ constexpr bool HugeInt::magnitude_within(unsigned long long limit,
     return true;
 }
 
-constexpr void HugeInt::add_digit(int dig) {
-    if (ndigits == max_digits) detail::raise_overflow();
+constexpr bool HugeInt::add_digit(int dig) noexcept {
+    if (ndigits == max_digits) return false;
     digit[ndigits] = static_cast<signed char>(dig);
     ndigits = ndigits + 1;
+    return true;
 }
 
 constexpr void HugeInt::trim() noexcept {
