@@ -1,13 +1,12 @@
 // A stand-in for HugeInt with GMP doing the arithmetic, so that the console program can be built
 // a second time, from the same source, as the reference for the whole table job.
 //
-// It is force-included before the program's source (-include): it defines HugeInt and the
-// header's include guard, so that the program's own #include of hugeint.h adds nothing. It keeps
-// what the program relies on: the 127-digit capacity with std::overflow_error past it, and the
-// reader's rules for typed numbers.
+// The program's #include <hugeint.h> finds it through gmp_include/hugeint.h. It keeps what the
+// program relies on: the 127-digit capacity with std::overflow_error past it, and the reader's
+// rules for typed numbers.
 
-#ifndef HUGEINT_H
-#define HUGEINT_H
+#ifndef BENCH_GMP_HUGEINT_H
+#define BENCH_GMP_HUGEINT_H
 
 #include <gmpxx.h>
 
@@ -85,4 +84,4 @@ inline std::istream& operator>>(std::istream& is, HugeInt& hi) {
     return is;
 }
 
-#endif  // HUGEINT_H
+#endif  // BENCH_GMP_HUGEINT_H

@@ -3,20 +3,20 @@
 // A numbered menu leads to three screens: a power calculator that writes x^1 .. x^y to
 // "powers.dat", the sum, differences and product of two typed numbers, and the comparisons that
 // hold between them. Prompts are shown before input is read because std::cin is tied to std::cout.
-// On a terminal a long table shows its progress; Ctrl-C stops a table and keeps what it wrote.
+// On a terminal a long table shows its progress; Ctrl-C stops a table and keeps what it wrote
+// (terminal.h: the one part of the program that differs between POSIX systems and Windows).
 
-#include <signal.h>
-#include <unistd.h>
+#include <hugeint.h>
 
 #include <chrono>
-#include <csignal>
+#include <cstddef>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <stdexcept>
 #include <string>
 
-#include "../hugeint.h"
+#include "terminal.h"
 
 using std::cin;
 using std::cout;
@@ -74,95 +74,14 @@ void show(const char* label, Compute compute) {
     cout << endl;
 }
 
-// Set by the SIGINT handler while a table is being written; the table stops after its line.
-volatile std::sig_atomic_t sigint_received = 0;
-
-extern "C" void note_sigint(int /*signal*/) { sigint_received = 1; }
-
-// While it lives, SIGINT sets `sigint_received` instead of ending the program; then the disposition
-// it found is restored. A SIGINT that was ignored when the program started stays ignored.
-class InterruptCatcher {
-public:
-    InterruptCatcher() {
-        sigint_received = 0;
-        if (sigaction(SIGINT, nullptr, &previous_) != 0 || previous_.sa_handler == SIG_IGN) return;
-        struct sigaction action {};
-        action.sa_handler = note_sigint;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        installed_ = sigaction(SIGINT, &action, nullptr) == 0;
-    }
-    ~InterruptCatcher() {
-        if (installed_) sigaction(SIGINT, &previous_, nullptr);
-    }
-    InterruptCatcher(const InterruptCatcher&) = delete;
-    InterruptCatcher& operator=(const InterruptCatcher&) = delete;
-
-private:
-    struct sigaction previous_ {};
-    bool installed_ = false;
-};
-
-// A size in bytes as a person reads it: "512 kB", "37.4 MB", "25.1 GB".
-std::string readable_size(long long bytes) {
-    if (bytes < 1000000) return std::to_string(bytes / 1000) + " kB";
-    const bool giga = bytes >= 1000000000;
-    const long long tenths = bytes / (giga ? 100000000 : 100000);
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + (giga ? " GB" : " MB");
-}
-
-// The progress line of a long table, shown only when standard output is a terminal: first after
-// a second of writing, then redrawn in place four times a second until cleared.
-class Progress {
-public:
-    explicit Progress(long long total)
-        : total_(total),
-          on_terminal_(isatty(STDOUT_FILENO) == 1),
-          due_(Clock::now() + std::chrono::seconds(1)) {}
-
-    // Called after line `line` of the table was written; it looks at the clock every 256 lines
-    // only, so that the table is not slowed down.
-    void update(long long line, std::ofstream& file) {
-        if (on_terminal_ && line % 256 == 0) redraw_when_due(line, file);
-    }
-
-    // Removes the progress line, if one was shown, and the ^C that the terminal echoed, so that
-    // the next line starts where they stood.
-    void clear() {
-        if (shown_ || (on_terminal_ && sigint_received != 0)) cout << "\r\033[K";
-        shown_ = false;
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-
-    void redraw_when_due(long long line, std::ofstream& file) {
-        const Clock::time_point now = Clock::now();
-        if (now < due_) return;
-        due_ = now + std::chrono::milliseconds(250);
-        shown_ = true;
-        const long long permille = line * 1000 / total_;
-        cout << "\rpowers.dat: " << line << " of " << total_ << " lines (" << permille / 10 << "."
-             << permille % 10 << "%)";
-        const std::streamoff size = file.tellp();  // -1 where the file cannot seek
-        if (size >= 0) cout << ", " << readable_size(size);
-        cout << "; Ctrl-C to stop\033[K" << std::flush;
-    }
-
-    const long long total_;
-    const bool on_terminal_;
-    Clock::time_point due_;  // when the line is next drawn
-    bool shown_ = false;
-};
-
 enum class TableEnd { complete, capacity, interrupted };
 
 // Writes the lines x^1 .. x^y to `file` until y, the first power past the capacity or a SIGINT;
 // `last` is the last exponent written. The file keeps only complete lines: each line is flushed
 // and the stop comes between lines.
 TableEnd write_table(std::ofstream& file, int x, int y, long long& last) {
-    const InterruptCatcher catcher;
-    Progress progress(y);
+    const terminal::InterruptCatcher catcher;
+    terminal::Progress progress(y);
     HugeInt b = HugeInt(1);
     TableEnd end = TableEnd::complete;
     for (long long j = 1; j <= y && file; ++j) {
@@ -174,11 +93,12 @@ TableEnd write_table(std::ofstream& file, int x, int y, long long& last) {
         }
         file << j << ":\t" << b << endl;
         last = j;
-        if (sigint_received != 0 && j < y) {
+        if (terminal::InterruptCatcher::interrupted() && j < y) {
             end = TableEnd::interrupted;
             break;
         }
-        progress.update(j, file);
+        // The clock is looked at only now and then, so that the table is not slowed down.
+        if (j % 256 == 0) progress.update(j, file, 0, terminal::Clock::now());
     }
     progress.clear();
     return end;
@@ -310,7 +230,7 @@ int answer_arguments(int argc, const char* const argv[]) {
         return exit_status(0);
     }
     if (argc == 2 && arg == "--version") {
-        cout << program << " (HugeInt) " << TALLOMER_VERSION << '\n';
+        cout << program << " (HugeInt) " << HUGEINT_VERSION << '\n';
         return exit_status(0);
     }
     std::cerr << program << ": " << argument_error(argc, argv) << '\n' << usage;
