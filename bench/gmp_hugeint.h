@@ -2,14 +2,16 @@
 // a second time, from the same source, as the reference for the whole table job.
 //
 // The program's #include <hugeint.h> finds it through gmp_include/hugeint.h. It keeps what the
-// program relies on: the 127-digit capacity with std::overflow_error past it, and the reader's
-// rules for typed numbers.
+// program relies on: the 127-digit capacity with std::overflow_error past it, the reader's rules
+// for typed numbers, and to_chars.
 
 #ifndef BENCH_GMP_HUGEINT_H
 #define BENCH_GMP_HUGEINT_H
 
 #include <gmpxx.h>
 
+#include <charconv>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -42,6 +44,18 @@ public:
     }
     friend std::ostream& operator<<(std::ostream& os, const HugeInt& hi) { return os << hi.value_; }
     friend std::istream& operator>>(std::istream& is, HugeInt& hi);
+
+    // As the library's to_chars: the decimal text from `first` on, or value_too_large.
+    friend std::to_chars_result to_chars(char* first, char* last, const HugeInt& hi) {
+        char text[1 + max_digits + 2];  // sign, digits (one more where GMP overestimates), NUL
+        mpz_get_str(text, 10, hi.value_.get_mpz_t());
+        const std::size_t length = std::strlen(text);
+        if (static_cast<std::size_t>(last - first) < length) {
+            return {last, std::errc::value_too_large};
+        }
+        std::memcpy(first, text, length);
+        return {first + length, std::errc()};
+    }
 
 private:
     explicit HugeInt(mpz_class value) : value_(std::move(value)) {}
