@@ -309,7 +309,8 @@ std::string argument_error(int argc, const char* const argv[]) {
 }
 
 // Any argument ends the program before the dialogue: --help and --version with status 0 (or 1
-// when they could not be written), anything else with a message, the usage and status 2.
+// when they could not be written), anything else with status 2 and two lines on the error
+// stream, what is wrong and where the usage is.
 int answer_arguments(int argc, const char* const argv[]) {
     const std::string arg = argv[1];
     if (argc == 2 && arg == "--help") {
@@ -320,7 +321,8 @@ int answer_arguments(int argc, const char* const argv[]) {
         cout << program << " (HugeInt) " << HUGEINT_VERSION << '\n';
         return exit_status(0);
     }
-    std::cerr << program << ": " << argument_error(argc, argv) << '\n' << usage;
+    std::cerr << program << ": " << argument_error(argc, argv) << '\n'
+              << "Try '" << program << " --help' for more information.\n";
     return 2;
 }
 

@@ -468,8 +468,9 @@ TEST_F(Demo, CommandLineOptions) {
         EXPECT_NE(usage.find(topic), std::string::npos) << topic;
     }
 
-    // Anything else: one line that names the fault, then the usage, on the error stream only;
-    // the dialogue does not start.
+    // Anything else: one line that names the fault and one that points to --help, on the error
+    // stream only; the dialogue does not start.
+    const std::string try_help = "Try 'tallomer --help' for more information.\n";
     struct Case {
         std::vector<std::string> args;
         const char* error;
@@ -490,7 +491,7 @@ TEST_F(Demo, CommandLineOptions) {
         EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 2)
             << "status " << finished.status;
         EXPECT_EQ(finished.out, "");
-        EXPECT_EQ(finished.err, c.error + usage);
+        EXPECT_EQ(finished.err, c.error + try_help);
     }
 }
 
