@@ -131,16 +131,20 @@ private:
             ++*p;
             if (p < first_) first_ = p;
         }
+        // Copies the digits to `p`, which has room for max_length characters: always that many,
+        // a fixed size that compilers copy in two moves, of which the digits are the first.
         char* copy_to(char* p) const {
             const auto length = static_cast<std::size_t>(digits_ + max_length - first_);
-            std::memcpy(p, first_, length);
+            std::memcpy(p, first_, max_length);
             return p + length;
         }
 
         static constexpr std::size_t max_length = std::numeric_limits<int>::digits10 + 1;
 
     private:
-        char digits_[max_length];  // the digits, right-aligned, with zeros before them
+        // The digits, right-aligned in the first max_length cells with zeros before them; the
+        // cells after them are there for copy_to() to read past the last digit.
+        char digits_[2 * max_length];
         const char* first_ = digits_ + max_length - 1;
     };
 
