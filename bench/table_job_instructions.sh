@@ -14,5 +14,5 @@ instructions() {
         sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
 }
 gmp=$(instructions "$build/bench/tallomer_gmp")
-huge=$(instructions "$build/demo/tallomer")
+huge=$(instructions "$build/tallomer")
 echo "table job x=2 y=418, instructions: GMP $gmp, HugeInt $huge, x_GMP $(awk "BEGIN { printf \"%.3f\", $huge / $gmp }")"

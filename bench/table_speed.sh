@@ -7,7 +7,7 @@
 # Usage: bench/table_speed.sh [build directory] (default build-bench; build/ works as well)
 set -euo pipefail
 build=$(cd "${1:-build-bench}" && pwd)
-program=$build/demo/tallomer
+program=$build/tallomer
 python=${PYTHON:-python3}
 lines=3000000
 runs=5
