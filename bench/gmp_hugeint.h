@@ -1,16 +1,17 @@
 // A stand-in for HugeInt with GMP doing the arithmetic, so that the console program can be built
 // a second time, from the same source, as the reference for the whole table job.
 //
-// It is force-included before the program's source (-include): it defines HugeInt and the
-// header's include guard, so that the program's own #include of hugeint.h adds nothing. It keeps
-// what the program relies on: the 127-digit capacity with std::overflow_error past it, and the
-// reader's rules for typed numbers.
+// The program's #include <hugeint.h> finds it through gmp_include/hugeint.h. It keeps what the
+// program relies on: the 127-digit capacity with std::overflow_error past it, the reader's rules
+// for typed numbers, and to_chars.
 
-#ifndef HUGEINT_H
-#define HUGEINT_H
+#ifndef BENCH_GMP_HUGEINT_H
+#define BENCH_GMP_HUGEINT_H
 
 #include <gmpxx.h>
 
+#include <charconv>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <stdexcept>
@@ -43,6 +44,18 @@ public:
     }
     friend std::ostream& operator<<(std::ostream& os, const HugeInt& hi) { return os << hi.value_; }
     friend std::istream& operator>>(std::istream& is, HugeInt& hi);
+
+    // As the library's to_chars: the decimal text from `first` on, or value_too_large.
+    friend std::to_chars_result to_chars(char* first, char* last, const HugeInt& hi) {
+        char text[1 + max_digits + 2];  // sign, digits (one more where GMP overestimates), NUL
+        mpz_get_str(text, 10, hi.value_.get_mpz_t());
+        const std::size_t length = std::strlen(text);
+        if (static_cast<std::size_t>(last - first) < length) {
+            return {last, std::errc::value_too_large};
+        }
+        std::memcpy(first, text, length);
+        return {first + length, std::errc()};
+    }
 
 private:
     explicit HugeInt(mpz_class value) : value_(std::move(value)) {}
@@ -85,4 +98,4 @@ inline std::istream& operator>>(std::istream& is, HugeInt& hi) {
     return is;
 }
 
-#endif  // HUGEINT_H
+#endif  // BENCH_GMP_HUGEINT_H

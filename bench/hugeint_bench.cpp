@@ -114,7 +114,8 @@ void comparison(benchmark::State& state, const std::string& a_text, const std::s
     }
 }
 
-// The powers table for x = 2, y = 418 written to a file, as the power calculator writes it.
+// The powers table for x = 2, y = 418 written to a file with a stream insertion and a flush per
+// line, as the power calculator wrote it before it wrote in blocks.
 template <typename Lib>
 void table_loop(benchmark::State& state) {
     const char* path = "loop-powers.dat";

@@ -3,20 +3,22 @@
 // A numbered menu leads to three screens: a power calculator that writes x^1 .. x^y to
 // "powers.dat", the sum, differences and product of two typed numbers, and the comparisons that
 // hold between them. Prompts are shown before input is read because std::cin is tied to std::cout.
-// On a terminal a long table shows its progress; Ctrl-C stops a table and keeps what it wrote.
+// On a terminal a long table shows its progress; Ctrl-C stops a table and keeps what it wrote
+// (terminal.h: the one part of the program that differs between POSIX systems and Windows).
 
-#include <signal.h>
-#include <unistd.h>
+#include <hugeint.h>
 
 #include <chrono>
-#include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include <hugeint.h>
+#include "terminal.h"
 
 using std::cin;
 using std::cout;
@@ -74,95 +76,99 @@ void show(const char* label, Compute compute) {
     cout << endl;
 }
 
-// Set by the SIGINT handler while a table is being written; the table stops after its line.
-volatile std::sig_atomic_t sigint_received = 0;
-
-extern "C" void note_sigint(int /*signal*/) { sigint_received = 1; }
-
-// While it lives, SIGINT sets `sigint_received` instead of ending the program; then the disposition
-// it found is restored. A SIGINT that was ignored when the program started stays ignored.
-class InterruptCatcher {
+// The lines of the table, formed in a buffer of 64 KiB and handed to the file in blocks: when the
+// buffer is full, when write() is called, and at least every quarter of a second while a long
+// table runs, so that a reader following the file sees it grow. Blocks hold complete lines only,
+// so the file ends with a complete line wherever the table stops, unless a write fails.
+class TableLines {
 public:
-    InterruptCatcher() {
-        sigint_received = 0;
-        if (sigaction(SIGINT, nullptr, &previous_) != 0 || previous_.sa_handler == SIG_IGN) return;
-        struct sigaction action {};
-        action.sa_handler = note_sigint;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        installed_ = sigaction(SIGINT, &action, nullptr) == 0;
-    }
-    ~InterruptCatcher() {
-        if (installed_) sigaction(SIGINT, &previous_, nullptr);
-    }
-    InterruptCatcher(const InterruptCatcher&) = delete;
-    InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+    explicit TableLines(std::ofstream& file) : file_(file), buffer_(new char[size]) {}
 
-private:
-    struct sigaction previous_ {};
-    bool installed_ = false;
-};
-
-// A size in bytes as a person reads it: "512 kB", "37.4 MB", "25.1 GB".
-std::string readable_size(long long bytes) {
-    if (bytes < 1000000) return std::to_string(bytes / 1000) + " kB";
-    const bool giga = bytes >= 1000000000;
-    const long long tenths = bytes / (giga ? 100000000 : 100000);
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + (giga ? " GB" : " MB");
-}
-
-// The progress line of a long table, shown only when standard output is a terminal: first after
-// a second of writing, then redrawn in place four times a second until cleared.
-class Progress {
-public:
-    explicit Progress(long long total)
-        : total_(total),
-          on_terminal_(isatty(STDOUT_FILENO) == 1),
-          due_(Clock::now() + std::chrono::seconds(1)) {}
-
-    // Called after line `line` of the table was written; it looks at the clock every 256 lines
-    // only, so that the table is not slowed down.
-    void update(long long line, std::ofstream& file) {
-        if (on_terminal_ && line % 256 == 0) redraw_when_due(line, file);
+    // Adds the line "j:\tpower", where j is one more than in the line before, 1 in the first.
+    void add(const HugeInt& power) {
+        if (size - used_ < longest_line) write();
+        exponent_.count();
+        char* p = buffer_.get() + used_;
+        p = exponent_.copy_to(p);
+        *p++ = ':';
+        *p++ = '\t';
+        p = to_chars(p, buffer_.get() + size, power).ptr;
+        *p++ = '\n';
+        used_ = static_cast<std::size_t>(p - buffer_.get());
     }
 
-    // Removes the progress line, if one was shown, and the ^C that the terminal echoed, so that
-    // the next line starts where they stood.
-    void clear() {
-        if (shown_ || (on_terminal_ && sigint_received != 0)) cout << "\r\033[K";
-        shown_ = false;
-    }
-
-private:
-    using Clock = std::chrono::steady_clock;
-
-    void redraw_when_due(long long line, std::ofstream& file) {
-        const Clock::time_point now = Clock::now();
+    // Hands the lines formed so far to the file when a quarter of a second has passed since this
+    // last did. Called every 256 lines, with the time now: 256 lines take well under a
+    // millisecond.
+    void write_when_due(terminal::Clock::time_point now) {
         if (now < due_) return;
-        due_ = now + std::chrono::milliseconds(250);
-        shown_ = true;
-        const long long permille = line * 1000 / total_;
-        cout << "\rpowers.dat: " << line << " of " << total_ << " lines (" << permille / 10 << "."
-             << permille % 10 << "%)";
-        const std::streamoff size = file.tellp();  // -1 where the file cannot seek
-        if (size >= 0) cout << ", " << readable_size(size);
-        cout << "; Ctrl-C to stop\033[K" << std::flush;
+        write();
+        due_ = now + interval;
     }
 
-    const long long total_;
-    const bool on_terminal_;
-    Clock::time_point due_;  // when the line is next drawn
-    bool shown_ = false;
+    // Hands the lines formed so far to the file, and the file to the system. Through the stream,
+    // so that a text-mode file gets the platform's line endings.
+    void write() {
+        file_.write(buffer_.get(), static_cast<std::streamsize>(used_));
+        file_.flush();
+        used_ = 0;
+    }
+
+    // The bytes formed but not yet handed to the file.
+    std::size_t pending() const { return used_; }
+
+private:
+    // The exponent's decimal text, counted up by one as by hand: the last digit goes up, and a 9
+    // becomes 0 and carries one to the digit before it. It starts as 0 and counts to INT_MAX at
+    // most, the largest exponent that can be asked for.
+    class Exponent {
+    public:
+        Exponent() { std::memset(digits_, '0', sizeof digits_); }
+
+        void count() {
+            char* p = digits_ + max_length - 1;
+            while (*p == '9') *p-- = '0';
+            ++*p;
+            if (p < first_) first_ = p;
+        }
+        // Copies the digits to `p`, which has room for max_length characters: always that many,
+        // a fixed size that compilers copy in two moves, of which the digits are the first.
+        char* copy_to(char* p) const {
+            const auto length = static_cast<std::size_t>(digits_ + max_length - first_);
+            std::memcpy(p, first_, max_length);
+            return p + length;
+        }
+
+        static constexpr std::size_t max_length = std::numeric_limits<int>::digits10 + 1;
+
+    private:
+        // The digits, right-aligned in the first max_length cells with zeros before them; the
+        // cells after them are there for copy_to() to read past the last digit.
+        char digits_[2 * max_length];
+        const char* first_ = digits_ + max_length - 1;
+    };
+
+    static constexpr std::size_t size = std::size_t{1} << 16;
+    // The exponent, ":\t", the sign and the digits of the power, the newline.
+    static constexpr std::size_t longest_line =
+        Exponent::max_length + 2 + 1 + HugeInt::max_digits + 1;
+    static constexpr std::chrono::milliseconds interval{250};
+
+    std::ofstream& file_;
+    std::unique_ptr<char[]> buffer_;  // not cleared: only what add() wrote is ever read
+    Exponent exponent_;
+    std::size_t used_ = 0;
+    terminal::Clock::time_point due_ = terminal::Clock::now() + interval;
 };
 
 enum class TableEnd { complete, capacity, interrupted };
 
-// Writes the lines x^1 .. x^y to `file` until y, the first power past the capacity or a SIGINT;
-// `last` is the last exponent written. The file keeps only complete lines: each line is flushed
-// and the stop comes between lines.
+// Writes the lines x^1 .. x^y to `file` until y, the first power past the capacity, a failed
+// write or a SIGINT; `last` is the last exponent written. A SIGINT stops the table between lines.
 TableEnd write_table(std::ofstream& file, int x, int y, long long& last) {
-    const InterruptCatcher catcher;
-    Progress progress(y);
+    const terminal::InterruptCatcher catcher;
+    terminal::Progress progress(y);
+    TableLines lines(file);
     HugeInt b = HugeInt(1);
     TableEnd end = TableEnd::complete;
     for (long long j = 1; j <= y && file; ++j) {
@@ -172,14 +178,19 @@ TableEnd write_table(std::ofstream& file, int x, int y, long long& last) {
             end = TableEnd::capacity;
             break;
         }
-        file << j << ":\t" << b << endl;
+        lines.add(b);
         last = j;
-        if (sigint_received != 0 && j < y) {
+        if (terminal::InterruptCatcher::interrupted() && j < y) {
             end = TableEnd::interrupted;
             break;
         }
-        progress.update(j, file);
+        if (j % 256 == 0) {  // the clock is looked at only now and then, to keep the table fast
+            const terminal::Clock::time_point now = terminal::Clock::now();
+            lines.write_when_due(now);
+            progress.update(j, file, lines.pending(), now);
+        }
     }
+    lines.write();
     progress.clear();
     return end;
 }
@@ -302,7 +313,8 @@ std::string argument_error(int argc, const char* const argv[]) {
 }
 
 // Any argument ends the program before the dialogue: --help and --version with status 0 (or 1
-// when they could not be written), anything else with a message, the usage and status 2.
+// when they could not be written), anything else with status 2 and two lines on the error
+// stream, what is wrong and where the usage is.
 int answer_arguments(int argc, const char* const argv[]) {
     const std::string arg = argv[1];
     if (argc == 2 && arg == "--help") {
@@ -310,10 +322,11 @@ int answer_arguments(int argc, const char* const argv[]) {
         return exit_status(0);
     }
     if (argc == 2 && arg == "--version") {
-        cout << program << " (HugeInt) " << TALLOMER_VERSION << '\n';
+        cout << program << " (HugeInt) " << HUGEINT_VERSION << '\n';
         return exit_status(0);
     }
-    std::cerr << program << ": " << argument_error(argc, argv) << '\n' << usage;
+    std::cerr << program << ": " << argument_error(argc, argv) << '\n'
+              << "Try '" << program << " --help' for more information.\n";
     return 2;
 }
 

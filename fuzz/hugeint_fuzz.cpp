@@ -12,6 +12,7 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -417,6 +418,75 @@ void check_pow(const Operand& a, int choice, const std::string& operands) {
         "pow", [&] { return pow(a.value, e); }, exact, zero_flag, what);
 }
 
+// ckd_add, ckd_sub and ckd_mul: false and the exact result when it fits, with the flag its
+// operator gives a zero; true and the target unchanged when it does not.
+template <typename Checked>
+void check_checked(const char* what, Checked checked, const mpz_class& exact, bool zero_flag,
+                   const std::string& operands) {
+    const HugeInt before(-4242);
+    HugeInt result = before;
+    const bool overflow = checked(&result);
+    if (digit_count(exact) > HugeInt::max_digits) {
+        check(overflow && result == before, what, "no overflow reported for " + operands);
+        return;
+    }
+    check(!overflow && I::is_normal(result) && str(result) == exact.get_str(), what, operands);
+    check(I::sign_flag(result) == (exact == 0 ? zero_flag : exact < 0), what,
+          "sign flag of " + operands);
+}
+
+// The conversion to F is correctly rounded: no representable value lies nearer the exact one,
+// and of two as near the one with an even mantissa; past the range, infinity of the sign; +0.0
+// for zero.
+template <typename F>
+void check_floating(const Operand& a, const std::string& operands) {
+    using Limits = std::numeric_limits<F>;
+    const F f = static_cast<F>(a.value);
+    const mpz_class magnitude = abs(a.exact);
+    if (a.exact == 0) {
+        check(f == 0 && !std::signbit(f), "floating zero", operands);
+        return;
+    }
+    check(std::signbit(f) == (a.exact < 0), "floating sign", operands);
+    // Past the largest finite value by half its last place or more: infinity.
+    mpz_class top;  // 2^max_exponent, the first power of two past the range
+    mpz_ui_pow_ui(top.get_mpz_t(), 2, Limits::max_exponent);
+    mpz_class half_place;  // half the last place of the largest value
+    mpz_ui_pow_ui(half_place.get_mpz_t(), 2, Limits::max_exponent - Limits::digits - 1);
+    if (magnitude >= top - half_place) {
+        check(std::isinf(f), "floating overflow", operands);
+        return;
+    }
+    check(std::isfinite(f), "floating finite", operands);
+    const F g = std::fabs(f);
+    // Every neighbour of g within this range is an integer once g >= 2^digits, and below that the
+    // conversion is exact.
+    mpz_class exact_small;
+    mpz_ui_pow_ui(exact_small.get_mpz_t(), 2, Limits::digits);
+    const auto exact_of = [](F v) {
+        std::ostringstream text;
+        text.precision(0);
+        text << std::fixed << v;
+        return mpz_class(text.str());
+    };
+    if (magnitude < exact_small) {
+        check(exact_of(g) == magnitude, "floating exact", operands);
+        return;
+    }
+    const mpz_class here = exact_of(g);
+    const F above = std::nextafter(g, Limits::infinity());
+    const mpz_class up = std::isinf(above) ? top : exact_of(above);
+    const mpz_class down = exact_of(std::nextafter(g, F(0)));
+    const mpz_class off = abs(magnitude - here);
+    check(off <= abs(up - magnitude) && off <= abs(magnitude - down), "floating nearest", operands);
+    if (off == abs(up - magnitude) || off == abs(magnitude - down)) {
+        int exponent = 0;
+        const F mantissa = std::frexp(g, &exponent);
+        const F last_bit = std::ldexp(mantissa, Limits::digits);
+        check(std::fmod(last_bit, F(2)) == 0, "floating tie to even", operands);
+    }
+}
+
 void fuzz_arithmetic(Bytes& in) {
     Operand a;
     Operand b;
@@ -457,6 +527,22 @@ void fuzz_arithmetic(Bytes& in) {
     mpz_gcd(g.get_mpz_t(), a.exact.get_mpz_t(), b.exact.get_mpz_t());
     check_result(
         "gcd", [&] { return gcd(a.value, b.value); }, g, false, ab);
+
+    check_checked(
+        "ckd_add", [&](HugeInt* r) { return ckd_add(r, a.value, b.value); }, a.exact + b.exact, fa,
+        ab);
+    check_checked(
+        "ckd_sub", [&](HugeInt* r) { return ckd_sub(r, a.value, b.value); }, a.exact - b.exact, fa,
+        ab);
+    check_checked(
+        "ckd_mul", [&](HugeInt* r) { return ckd_mul(r, a.value, b.value); }, a.exact * b.exact,
+        fa != fb, ab);
+    check_checked(
+        "ckd_mul int", [&](HugeInt* r) { return ckd_mul(r, a.value, k); }, a.exact * mpz_class(k),
+        fa != (k <= 0), ak);
+    check_floating<float>(a, ab);
+    check_floating<double>(a, ab);
+    check_floating<long double>(a, ab);
 
     // Comparisons answer -1 for true, except that > answers 1 when a non-negative left value
     // decides it.

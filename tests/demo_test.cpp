@@ -381,6 +381,74 @@ TEST_F(Demo, InterruptStopsALongTable) {
     EXPECT_EQ(powers_file(), table(1, std::stoi(last)));
 }
 
+// A file-size limit stops the writes part-way, in the middle of a long table or at the last block
+// of a short one: the file keeps what fitted, and the failure is reported instead of "saved".
+TEST_F(Demo, FileSizeLimitPartWay) {
+    struct Case {
+        int x;
+        const char* y;
+        rlim_t limit;
+        int lines;  // a table at least `limit` bytes long
+    };
+    const Case cases[] = {{1, "2147483647", 1000000, 200000}, {2, "421", 10000, 421}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "^" + c.y);
+        Launch how;
+        how.file_limit = c.limit;
+        const Finished finished = launch("1\n" + std::to_string(c.x) + "\n" + c.y + "\n4\n", how);
+        EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0)
+            << "status " << finished.status;
+        EXPECT_EQ(finished.out, menu + powers_screen + not_saved + menu);
+        EXPECT_EQ(finished.err, "");
+        EXPECT_EQ(powers_file(), table(c.x, c.lines).substr(0, c.limit));
+    }
+}
+
+// A reader following the file (tail -f) sees a long table grow while it is written, not only when
+// it ends; SIGINT then stops it after the complete line that the console names.
+TEST_F(Demo, ReaderSeesALongTableGrow) {
+    std::vector<std::uintmax_t> sizes;  // each size the file was seen to have, in order
+    bool ran_throughout = false;
+    Launch how;
+    how.meanwhile = [&](pid_t pid) {
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) {
+            std::error_code error;
+            const std::uintmax_t size = fs::file_size(work() / "powers.dat", error);
+            if (!error && (sizes.empty() || size != sizes.back())) sizes.push_back(size);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        siginfo_t info{};  // left as it is by a program that still runs
+        ran_throughout =
+            waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            info.si_pid == 0;
+        kill(pid, SIGINT);
+    };
+    how.time_limit = std::chrono::seconds(10);
+    const Finished finished = launch("1\n1\n2147483647\n4\n", how);
+    EXPECT_TRUE(ran_throughout);
+    EXPECT_GE(sizes.size(), 4U) << "the file grew in too few steps";
+    EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end()));
+
+    const std::string before = menu + powers_screen + "The table stops at 1^";
+    const std::string after = ": it was interrupted.\n" + saved + menu;
+    const std::string& out = finished.out;
+    ASSERT_GT(out.size(), before.size() + after.size()) << out;
+    ASSERT_EQ(out.substr(0, before.size()), before);
+    ASSERT_EQ(out.substr(out.size() - after.size()), after);
+    const long long last = std::stoll(out.substr(before.size()));
+    ASSERT_GT(last, 1);
+    // The file ends with the line named and the one before it, both complete.
+    const std::string end =
+        "\n" + std::to_string(last - 1) + ":\t1\n" + std::to_string(last) + ":\t1\n";
+    std::ifstream file(work() / "powers.dat", std::ios::binary | std::ios::ate);
+    ASSERT_GE(file.tellg(), static_cast<std::streamoff>(end.size()));
+    file.seekg(-static_cast<std::streamoff>(end.size()), std::ios::end);
+    std::string tail(end.size(), '\0');
+    file.read(&tail[0], static_cast<std::streamsize>(tail.size()));
+    EXPECT_EQ(tail, end);
+}
+
 TEST_F(Demo, CommandLineOptions) {
     const std::string version = std::string("tallomer (HugeInt) ") + TALLOMER_VERSION + "\n";
     Launch how;
@@ -400,8 +468,9 @@ TEST_F(Demo, CommandLineOptions) {
         EXPECT_NE(usage.find(topic), std::string::npos) << topic;
     }
 
-    // Anything else: one line that names the fault, then the usage, on the error stream only;
-    // the dialogue does not start.
+    // Anything else: one line that names the fault and one that points to --help, on the error
+    // stream only; the dialogue does not start.
+    const std::string try_help = "Try 'tallomer --help' for more information.\n";
     struct Case {
         std::vector<std::string> args;
         const char* error;
@@ -422,7 +491,7 @@ TEST_F(Demo, CommandLineOptions) {
         EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 2)
             << "status " << finished.status;
         EXPECT_EQ(finished.out, "");
-        EXPECT_EQ(finished.err, c.error + usage);
+        EXPECT_EQ(finished.err, c.error + try_help);
     }
 }
 

@@ -1,4 +1,5 @@
-// Errors met in a constant expression make the program ill-formed: each CASE must fail to compile.
+// Errors met in a constant expression make the program ill-formed, and so do a literal of 128
+// digits and one not in decimal: each CASE but 0 must fail to compile.
 
 #include <hugeint/hugeint.h>
 
@@ -22,6 +23,13 @@ constexpr HugeInt remainder = HugeInt(5) % 0;
 constexpr HugeInt text = HugeInt(std::string_view("12a"));
 #elif CASE == 6
 constexpr long long narrowed = static_cast<long long>(max);
+#elif CASE == 7
+using namespace hugeint::literals;
+constexpr HugeInt too_long =
+    10000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000_hi;
+#elif CASE == 8
+using namespace hugeint::literals;
+constexpr HugeInt hexadecimal = 0x10_hi;
 #endif
 
 int main() {}

@@ -40,23 +40,30 @@ inline bool HugeInt::times_digit_by_words(int d, HugeInt& out) const noexcept {
     // units, which stay in their column, and its tens, which are carried one column up, and
     // add_columns adds units and carried tens with the decimal carry; the tens of a word's top
     // column go to the next word. `out` may be *this: a word of it is written after it is read.
+    // The words wholly inside the digits first, then the one that holds column n, cut there.
     const int n = ndigits;
+    const int whole = n / word_cells * word_cells;
     const auto times = static_cast<Word>(d);
     unsigned carry = 0;
     if (d <= 2) {
-        for (int k = 0; k <= n; k += word_cells) {
-            const Word products = first_cells(load_word(digit + k), n - k) * times;
-            store_word(out.digit + k, add_columns(products, 0, carry));
+        int k = 0;
+        for (; k < whole; k += word_cells) {
+            store_word(out.digit + k, add_columns(load_word(digit + k) * times, 0, carry));
         }
+        const Word products = first_cells(load_word(digit + k), n - k) * times;
+        store_word(out.digit + k, add_columns(products, 0, carry));
     } else {
         Word tens_below = 0;  // the tens carried into a word's first column
-        for (int k = 0; k <= n; k += word_cells) {
-            const Word products = first_cells(load_word(digit + k), n - k) * times;
+        const auto column_word = [&](int k, Word cells) {
+            const Word products = cells * times;
             const Word tens = detail::tens_of(products);
             const Word units = products - 10 * tens;
             store_word(out.digit + k, add_columns(units, tens << 8 | tens_below, carry));
             tens_below = tens >> 56;
-        }
+        };
+        int k = 0;
+        for (; k < whole; k += word_cells) column_word(k, load_word(digit + k));
+        column_word(k, first_cells(load_word(digit + k), n - k));
     }
     const int count = out.digit[n] == 0 ? n : n + 1;
     if (count > max_digits) return false;

@@ -49,25 +49,33 @@ constexpr std::to_chars_result to_chars(char* first, char* last, const HugeInt& 
     if (minus) *p++ = '-';
     if (count == 0) *p++ = '0';
     int j = count;
-    if (!detail::in_constant_evaluation()) {
+    if (!detail::in_constant_evaluation() && count >= word_cells) {
         // Eight digits at a time from the top: a word of eight cells has the lowest digit in its
         // lowest byte, the text wants the highest first, so its bytes are turned round (to the
-        // order of memory on this machine) and '0' added to each.
-        for (; j >= word_cells; j -= word_cells) {
-            detail::Word chars = detail::load_word(cells + j - word_cells);
+        // order of memory on this machine) and '0' added to each. The top count % 8 digits come
+        // first, as the first characters of a whole word, whose other characters the next word
+        // writes again.
+        const auto write_word = [cells](char* to, int top) {
+            detail::Word chars = detail::load_word(cells + top - word_cells);
             if constexpr (detail::byte_order != detail::ByteOrder::big) {
                 chars = detail::reversed_bytes(chars);
             }
             chars += '0' * detail::every_byte;
             if constexpr (detail::byte_order == detail::ByteOrder::unknown) {
                 for (int k = 0; k < word_cells; ++k, chars >>= 8) {
-                    p[k] = static_cast<char>(chars & 0xFF);
+                    to[k] = static_cast<char>(chars & 0xFF);
                 }
             } else {
-                std::memcpy(p, &chars, sizeof chars);
+                std::memcpy(to, &chars, sizeof chars);
             }
-            p += word_cells;
+        };
+        const int top = count % word_cells;
+        if (top != 0) {
+            write_word(p, j);
+            p += top;
+            j -= top;
         }
+        for (; j > 0; j -= word_cells, p += word_cells) write_word(p, j);
     }
     while (j > 0) *p++ = static_cast<char>('0' + cells[--j]);
     return {p, std::errc()};

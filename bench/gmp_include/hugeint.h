@@ -1,0 +1,2 @@
+// <hugeint.h> for the program built on GMP: the stand-in.
+#include "../gmp_hugeint.h"

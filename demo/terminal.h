@@ -1,0 +1,71 @@
+// Terminal support of the program: whether standard output is a terminal, Ctrl-C (SIGINT) while
+// a table is written, and the progress line of a long table. One POSIX implementation and one
+// Windows implementation, in terminal.cpp; the rest of the program is the same everywhere.
+
+#ifndef DEMO_TERMINAL_H
+#define DEMO_TERMINAL_H
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <ostream>
+
+namespace terminal {
+
+using Clock = std::chrono::steady_clock;
+
+// True when standard output is a terminal (a console on Windows).
+bool stdout_is_terminal();
+
+namespace detail {
+// Set by the Ctrl-C handler while an InterruptCatcher lives.
+extern std::atomic<bool> interrupt_received;
+static_assert(std::atomic<bool>::is_always_lock_free, "the flag is set from a signal handler");
+}  // namespace detail
+
+// While it lives, Ctrl-C (SIGINT) sets a flag instead of ending the program; then what it found
+// is restored. A SIGINT that was ignored when the program started stays ignored. One at a time.
+class InterruptCatcher {
+public:
+    InterruptCatcher();
+    ~InterruptCatcher();
+    InterruptCatcher(const InterruptCatcher&) = delete;
+    InterruptCatcher& operator=(const InterruptCatcher&) = delete;
+
+    // Whether Ctrl-C came since this catcher was made.
+    static bool interrupted() { return detail::interrupt_received.load(std::memory_order_relaxed); }
+
+private:
+    bool installed_ = false;
+};
+
+// The progress line of a long table, shown only when standard output is a terminal: first after
+// a second of writing, then redrawn in place four times a second until cleared.
+class Progress {
+public:
+    explicit Progress(long long total);
+
+    // Called after line `line` of the table was formed, with the time now; `file` holds what was
+    // handed to it so far and `pending` bytes more wait to be. The caller looks at the clock only
+    // every few hundred lines, so that the table is not slowed down.
+    void update(long long line, std::ostream& file, std::size_t pending, Clock::time_point now) {
+        if (on_terminal_ && now >= due_) redraw(line, file, pending, now);
+    }
+
+    // Removes the progress line, if one was shown, and the ^C that the terminal echoed, so that
+    // the next line starts where they stood.
+    void clear();
+
+private:
+    void redraw(long long line, std::ostream& file, std::size_t pending, Clock::time_point now);
+
+    const long long total_;
+    const bool on_terminal_;
+    Clock::time_point due_;  // when the line is next drawn
+    bool shown_ = false;
+    std::size_t width_ = 0;  // the characters of the line last drawn
+};
+
+}  // namespace terminal
+
+#endif  // DEMO_TERMINAL_H
