@@ -440,8 +440,10 @@ private:
     // `rem` is not null; each must be a zero made for it, neither *this nor hi. Throws
     // std::domain_error when hi is zero, before writing either.
     constexpr void divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
-    void divide_by_words(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
-    constexpr void divide_by_digits(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
+    // The same for a divisor known not to be zero.
+    constexpr void divide_nonzero(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const noexcept;
+    void divide_by_words(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const noexcept;
+    constexpr void divide_by_digits(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const noexcept;
 
     // pow(), gcd(), lcm() and isqrt() above.
     [[nodiscard]] constexpr HugeInt power(unsigned long long exponent) const;
