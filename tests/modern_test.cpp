@@ -116,8 +116,8 @@ static_assert(checked_in_a_constant() == 1000000014000000049LL, "ckd_mul in a co
 // neighbours.
 TEST(Isqrt, IsTheFloorOfTheSquareRoot) {
     NumberGenerator gen(16);
-    std::vector<std::string> values = {"0", "1", "2", "3", "4", "8", "9", "10", "99", "100",
-                                       str(max_value())};
+    std::vector<std::string> values = {
+        "0", "1", "2", "3", "4", "8", "9", "10", "99", "100", str(max_value())};
     for (int i = 0; i < 300; ++i) {
         std::string v = gen.number(1 + i % 127);
         if (v[0] == '-') v.erase(0, 1);
@@ -206,8 +206,8 @@ struct Account {
 
 TEST(ThreeWay, OrdersAsTheComparisonsDo) {
     NumberGenerator gen(18);
-    std::vector<HugeInt> values = {HugeInt(0), HugeInt(), HugeInt(-1), HugeInt(1), max_value(),
-                                   -max_value()};
+    std::vector<HugeInt> values = {HugeInt(0), HugeInt(),   HugeInt(-1),
+                                   HugeInt(1), max_value(), -max_value()};
     for (int i = 0; i < 60; ++i) values.push_back(parse(gen.number(i % 20)));
     for (const HugeInt& a : values) {
         for (const HugeInt& b : values) {
