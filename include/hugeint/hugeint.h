@@ -15,8 +15,10 @@
 // leave their target unchanged. Reading a number of more than 127 significant digits sets failbit
 // on the stream and leaves the target unchanged. Division and remainder never outgrow the
 // dividend, so their one error is a zero divisor (std::domain_error; `/=` and `%=` leave their
-// target alone). Built without exceptions, each such error writes one line to standard error and
-// aborts; from_chars, to_chars and the stream reader report by their results instead.
+// target alone). Built without exceptions (-fno-exceptions), each such error writes one line to
+// standard error and aborts. The checked operations (ckd_add, ckd_sub, ckd_mul), from_chars,
+// to_chars and the stream reader report their errors by their results, with or without
+// exceptions: they are how code built without them handles an error.
 //
 // Constant expressions. HugeInt is a literal type. In C++20 every operation but the stream
 // operators and the hash can be evaluated at compile time; in C++17 the constructors from
