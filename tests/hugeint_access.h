@@ -20,11 +20,11 @@ struct HugeIntAccess {
     // Normal form, with every meaningful cell a digit.
     static bool is_normal(const HugeInt& v) {
         const int count = Access::count(v);
-        const signed char* const cells = Access::cells(v);
+        const signed char* const cell = Access::cells(v);
         if (count < 0 || count > HugeInt::max_digits) return false;
-        if (count > 0 && cells[count - 1] == 0) return false;
+        if (count > 0 && cell[count - 1] == 0) return false;
         for (int i = 0; i < count; ++i) {
-            if (cells[i] < 0 || cells[i] > 9) return false;
+            if (cell[i] < 0 || cell[i] > 9) return false;
         }
         return true;
     }

@@ -15,8 +15,10 @@
 // leave their target unchanged. Reading a number of more than 127 significant digits sets failbit
 // on the stream and leaves the target unchanged. Division and remainder never outgrow the
 // dividend, so their one error is a zero divisor (std::domain_error; `/=` and `%=` leave their
-// target alone). Built without exceptions, each such error writes one line to standard error and
-// aborts; from_chars, to_chars and the stream reader report by their results instead.
+// target alone). Built without exceptions (-fno-exceptions), each such error writes one line to
+// standard error and aborts. The checked operations (ckd_add, ckd_sub, ckd_mul), from_chars,
+// to_chars and the stream reader report their errors by their results, with or without
+// exceptions: they are how code built without them handles an error.
 //
 // Constant expressions. HugeInt is a literal type. In C++20 every operation but the stream
 // operators and the hash can be evaluated at compile time; in C++17 the constructors from
@@ -440,8 +442,10 @@ private:
     // `rem` is not null; each must be a zero made for it, neither *this nor hi. Throws
     // std::domain_error when hi is zero, before writing either.
     constexpr void divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
-    void divide_by_words(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
-    constexpr void divide_by_digits(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
+    // The same for a divisor known not to be zero.
+    constexpr void divide_nonzero(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const noexcept;
+    void divide_by_words(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const noexcept;
+    constexpr void divide_by_digits(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const noexcept;
 
     // pow(), gcd(), lcm() and isqrt() above.
     [[nodiscard]] constexpr HugeInt power(unsigned long long exponent) const;

@@ -22,7 +22,7 @@ int failures = 0;
 
 void check(bool ok, const char* what) {
     if (!ok) {
-        std::fprintf(stderr, "failed: %s\n", what);
+        static_cast<void>(std::fprintf(stderr, "failed: %s\n", what));
         ++failures;
     }
 }

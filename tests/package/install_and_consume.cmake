@@ -37,6 +37,9 @@ function(consume name compiler)
   run("${dir}/consumer")
   run("${dir}/consumer_cxx20")
   expect_example("${dir}/example")
+  if(EXISTS "${dir}/formatted")
+    run("${dir}/formatted")
+  endif()
 endfunction()
 
 set(compiler "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
@@ -80,13 +83,23 @@ foreach(standard 17 20)
   run("${program}")
 endforeach()
 
-# 3. clang with libc++: the headers hold all the code, so any standard library links.
+# 3. clang with libc++: the headers hold all the code, so any standard library links. Where clang
+#    or libc++ is missing (Debian: clang libc++-dev libc++abi-dev), said and left out.
 find_program(CLANG clang++)
+set(libcxx_works FALSE)
 if(CLANG)
+  file(WRITE "${WORK_DIR}/libcxx.cpp" "#include <string>\nint main() { return std::string().size(); }\n")
+  execute_process(COMMAND ${CLANG} -stdlib=libc++ "${WORK_DIR}/libcxx.cpp" -o "${WORK_DIR}/libcxx"
+                  RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  if(status EQUAL 0)
+    set(libcxx_works TRUE)
+  endif()
+endif()
+if(libcxx_works)
   consume(libcxx-consumer "-DCMAKE_CXX_COMPILER=${CLANG};-DCMAKE_CXX_FLAGS=-stdlib=libc++"
-          "-DCMAKE_PREFIX_PATH=${prefix}")
+          "-DCMAKE_PREFIX_PATH=${prefix}" -DWITH_FMT=OFF)
 else()
-  message(WARNING "no clang++: the libc++ consumer was not built")
+  message(WARNING "no clang++ with libc++ here: the libc++ consumer was not built")
 endif()
 
 # 4. add_subdirectory, where GoogleTest, GMP and Google Benchmark must not be needed.

@@ -8,6 +8,7 @@ namespace hugeint::detail {
 struct Access {
     // The cells, least significant first; `count(h)` of them are digits.
     static constexpr const signed char* cells(const HugeInt& h) noexcept { return h.digit; }
+    // cppcheck-suppress constParameter ; the cells are handed out to be written
     static constexpr signed char* cells(HugeInt& h) noexcept { return h.digit; }
     static constexpr int count(const HugeInt& h) noexcept { return h.ndigits; }
     // The sign flag as it is, which a zero may carry either way.

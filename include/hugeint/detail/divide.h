@@ -144,7 +144,8 @@ inline void long_divide(signed char* work, int n, const signed char* divisor, in
 
 }  // namespace detail
 
-inline void HugeInt::divide_by_words(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const {
+inline void HugeInt::divide_by_words(const HugeInt& hi, HugeInt* quot,
+                                     HugeInt* rem) const noexcept {
     const int n = ndigits;
     const int m = hi.ndigits;
     // The quotient digits go straight into *quot, or into scratch cells when it is not wanted.
@@ -194,7 +195,8 @@ inline void HugeInt::divide_by_words(const HugeInt& hi, HugeInt* quot, HugeInt* 
     }
 }
 
-constexpr void HugeInt::divide_by_digits(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const {
+constexpr void HugeInt::divide_by_digits(const HugeInt& hi, HugeInt* quot,
+                                         HugeInt* rem) const noexcept {
     // Long division as taught: bring down one digit at a time beside the running remainder, and
     // subtract the divisor from it as many times as it goes, which is the quotient digit. The
     // running remainder is at most the dividend's digits brought down so far, so it fits.
@@ -225,6 +227,11 @@ constexpr void HugeInt::divide_by_digits(const HugeInt& hi, HugeInt* quot, HugeI
 
 constexpr void HugeInt::divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const {
     if (hi.ndigits == 0) detail::raise_division_by_zero();
+    divide_nonzero(hi, quot, rem);
+}
+
+constexpr void HugeInt::divide_nonzero(const HugeInt& hi, HugeInt* quot,
+                                       HugeInt* rem) const noexcept {
     if (detail::in_constant_evaluation()) {
         divide_by_digits(hi, quot, rem);
     } else {

@@ -76,9 +76,9 @@ constexpr bool HugeInt::times_digit(int d, HugeInt& out) const noexcept {
     const int n = ndigits;
     int carry = 0;
     for (int j = 0; j < n; ++j) {  // `out` may be *this: cell j is read before it is written
-        const int product = digit[j] * d + carry;
-        carry = product / 10;
-        out.digit[j] = static_cast<signed char>(product - 10 * carry);
+        const int column = digit[j] * d + carry;
+        carry = column / 10;
+        out.digit[j] = static_cast<signed char>(column - 10 * carry);
     }
     out.digit[n] = static_cast<signed char>(carry);
     const int count = carry == 0 ? n : n + 1;
@@ -112,9 +112,9 @@ constexpr bool HugeInt::multiply_by(int b) noexcept {
     } else if (ndigits + detail::decimal_length(m) <= max_digits) {
         short_multiply(m, *this);  // the product fits: in place
     } else {
-        HugeInt product = fresh();  // it may not: built aside, so that an overflow leaves *this
-        if (!short_multiply(m, product)) return false;
-        *this = product;
+        HugeInt aside = fresh();  // it may not: built aside, so that an overflow leaves *this
+        if (!short_multiply(m, aside)) return false;
+        *this = aside;
     }
     sign = product_sign;
     return true;

@@ -21,13 +21,12 @@ constexpr HugeInt HugeInt::power(unsigned long long exponent) const {
 }
 
 constexpr HugeInt HugeInt::greatest_common_divisor(const HugeInt& a, const HugeInt& b) noexcept {
-    // Euclid: gcd(x, y) = gcd(y, x % y), until the remainder is zero. Every divisor is non-zero,
-    // so nothing here throws.
+    // Euclid: gcd(x, y) = gcd(y, x % y), until the remainder is zero. Every divisor is non-zero.
     HugeInt x = abs(a);
     HugeInt y = abs(b);
     while (y.ndigits != 0) {
         HugeInt r = fresh();
-        x.divide(y, nullptr, &r);
+        x.divide_nonzero(y, nullptr, &r);
         x = y;
         y = r;
     }

@@ -104,8 +104,8 @@ template <typename Error>
 #if HUGEINT_EXCEPTIONS
     throw Error(what);
 #else
-    std::fputs(what, stderr);
-    std::fputs("\n", stderr);
+    static_cast<void>(std::fputs(what, stderr));
+    static_cast<void>(std::fputs("\n", stderr));
     std::abort();
 #endif
 }

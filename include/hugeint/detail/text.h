@@ -21,11 +21,11 @@ constexpr std::from_chars_result from_chars(const char* first, const char* last,
     const char* p = first;
     const bool negative = p != last && *p == '-';
     if (negative) ++p;
-    const char* const digits = p;
+    const char* const number = p;
     while (p != last && *p == '0') ++p;  // leading zeros do not count
     const char* const significant = p;
     while (p != last && detail::is_digit(*p)) ++p;
-    if (p == digits) return {first, std::errc::invalid_argument};
+    if (p == number) return {first, std::errc::invalid_argument};
     if (p - significant > HugeInt::max_digits) return {p, std::errc::result_out_of_range};
 
     const auto count = static_cast<int>(p - significant);
@@ -125,13 +125,13 @@ constexpr HugeInt literals::operator""_hi() noexcept {
                   "a HugeInt literal is written in decimal digits, without a leading 0");
     static_assert(detail::literal_digits(text, size) <= HugeInt::max_digits,
                   "a HugeInt literal has at most 127 digits");
-    char digits[size] = {};
+    char without_separators[size] = {};
     int count = 0;
     for (const char c : text) {
-        if (c != '\'') digits[count++] = c;
+        if (c != '\'') without_separators[count++] = c;
     }
     HugeInt value;
-    (void)from_chars(digits, digits + count, value);
+    (void)from_chars(without_separators, without_separators + count, value);
     return value;
 }
 

@@ -7,7 +7,7 @@ namespace hugeint {
 
 constexpr void HugeInt::clear_cells() noexcept {
     if (detail::in_constant_evaluation()) {
-        for (signed char& cell : digit) cell = 0;
+        for (signed char& cell : digit) cell = 0;  // cppcheck-suppress useStlAlgorithm
     } else {
         for (int k = 0; k < cells; k += 60) std::memset(digit + k, 0, 60);
     }
