@@ -168,7 +168,8 @@ TEST(Lcm, IsTheLeastCommonMultiple) {
     EXPECT_THROW(static_cast<void>(lcm(max_value(), max_value() - 1)), std::overflow_error);
 }
 
-static_assert(lcm(HugeInt(4), 6) == 12 && lcm(HugeInt(0), HugeInt(0)) == 0, "lcm");
+static_assert(lcm(HugeInt(4), 6) == 12, "lcm in a constant expression");
+static_assert(lcm(HugeInt(0), HugeInt(0)) == 0, "lcm of zeros in a constant expression");
 
 // With `using namespace std;` the standard templates std::gcd and std::lcm are candidates too;
 // HugeInt's are chosen for a HugeInt argument, and the standard ones stay for built-in types.
