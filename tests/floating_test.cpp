@@ -226,7 +226,7 @@ TEST(FloatingConversion, EndOfFloatRange) {
     }
     EXPECT_EQ(convert<float>(mpz_class(midpoint - 1).get_str()), Limits::max());
     EXPECT_EQ(convert<float>(midpoint.get_str()), Limits::infinity());
-    EXPECT_EQ(convert<float>("-" + midpoint.get_str()), -Limits::infinity());
+    EXPECT_EQ(convert<float>(mpz_class(-midpoint).get_str()), -Limits::infinity());
     EXPECT_EQ(convert<float>(std::string(127, '9')), Limits::infinity());
     EXPECT_TRUE(std::isfinite(convert<double>(std::string(127, '9'))));
 }

@@ -681,7 +681,7 @@ TEST(Words, CellsAboveTheDigitsAreIgnored) {
         is >> v;
         return v;
     };
-    std::vector<std::string> texts;
+    std::vector<std::string> texts = {"0"};  // a zero over nines: no digit, all cells dirty
     for (const int length : {1, 2, 7, 8, 9, 15, 16, 17, 63, 64, 65, 120, 121}) {
         texts.push_back("1" + digits('0', length - 1));
         texts.push_back("-" + digits('4', length));
@@ -710,6 +710,7 @@ TEST(Words, CellsAboveTheDigitsAreIgnored) {
             a *= factor;
             fresh_a *= factor;
             EXPECT_EQ(str(a), str(fresh_a)) << ta << " * " << factor;
+            EXPECT_TRUE(I::is_normal(a)) << ta << " * " << factor;
         }
     }
 }

@@ -10,6 +10,12 @@ namespace hugeint {
 
 namespace detail {
 
+// Copies `count` cells. A plain loop: compilers that cannot see that a count is not negative
+// warn about std::copy of it (g++ 12 at -O3).
+inline void copy_cells(const signed char* from, int count, signed char* to) noexcept {
+    for (int i = 0; i < count; ++i) to[i] = from[i];
+}
+
 // The value of cells `from` down to `to` (from >= to), the first the most significant.
 inline std::uint64_t leading_value(const signed char* cells, int from, int to) noexcept {
     std::uint64_t value = 0;
@@ -154,7 +160,7 @@ inline void HugeInt::divide_by_words(const HugeInt& hi, HugeInt* quot,
     int q_count = 0;
     int r_count = 0;
     if (n < m) {  // |*this| < |hi|: the quotient is 0 and the dividend is the remainder
-        if (rem != nullptr) std::copy(digit, digit + n, rem->digit);
+        if (rem != nullptr) detail::copy_cells(digit, n, rem->digit);
         r_count = n;
     } else if (m <= detail::short_divisor_digits) {
         const std::uint64_t divisor = detail::leading_value(hi.digit, m - 1, 0);
@@ -162,7 +168,7 @@ inline void HugeInt::divide_by_words(const HugeInt& hi, HugeInt* quot,
         // digits does not go into them, so their quotient digits are 0.
         const int ahead = m - 1;
         const std::uint64_t start = detail::leading_value(digit, n - 1, n - ahead);
-        std::fill(q + n - ahead, q + n, static_cast<signed char>(0));
+        for (int i = n - ahead; i < n; ++i) q[i] = 0;
         std::uint64_t left = 0;
         if (m <= detail::short_divisor_digits32) {
             left = detail::short_divide_small(digit, n - ahead, static_cast<std::uint32_t>(divisor),
@@ -178,11 +184,11 @@ inline void HugeInt::divide_by_words(const HugeInt& hi, HugeInt* quot,
         }
     } else {
         signed char work[max_digits + 1];
-        std::copy(digit, digit + n, work);
+        detail::copy_cells(digit, n, work);
         work[n] = 0;
         detail::long_divide(work, n, hi.digit, m, q);
         q_count = n - m + 1;
-        if (rem != nullptr) std::copy(work, work + m, rem->digit);
+        if (rem != nullptr) detail::copy_cells(work, m, rem->digit);
         r_count = m;
     }
     if (quot != nullptr) {

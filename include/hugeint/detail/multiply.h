@@ -28,7 +28,6 @@ constexpr HugeInt HugeInt::fresh() noexcept {
 
 inline bool HugeInt::times_digit_by_words(int d, HugeInt& out) const noexcept {
     using detail::add_columns;
-    using detail::first_cells;
     using detail::load_word;
     using detail::store_word;
     using detail::Word;
@@ -42,16 +41,18 @@ inline bool HugeInt::times_digit_by_words(int d, HugeInt& out) const noexcept {
     // column go to the next word. `out` may be *this: a word of it is written after it is read.
     // The words wholly inside the digits first, then the one that holds column n, cut there.
     const int n = ndigits;
-    const int whole = n / word_cells * word_cells;
+    // n >= 0, so masks split it, without the steps of a signed division: `whole` cells in whole
+    // words, then `rest` digits in the word of column n.
+    const int whole = n & -word_cells;
+    const int rest = n & (word_cells - 1);
     const auto times = static_cast<Word>(d);
     unsigned carry = 0;
     if (d <= 2) {
-        int k = 0;
-        for (; k < whole; k += word_cells) {
+        for (int k = 0; k < whole; k += word_cells) {
             store_word(out.digit + k, add_columns(load_word(digit + k) * times, 0, carry));
         }
-        const Word products = first_cells(load_word(digit + k), n - k) * times;
-        store_word(out.digit + k, add_columns(products, 0, carry));
+        const Word products = detail::low_cells(load_word(digit + whole), rest) * times;
+        store_word(out.digit + whole, add_columns(products, 0, carry));
     } else {
         Word tens_below = 0;  // the tens carried into a word's first column
         const auto column_word = [&](int k, Word cells) {
@@ -61,9 +62,8 @@ inline bool HugeInt::times_digit_by_words(int d, HugeInt& out) const noexcept {
             store_word(out.digit + k, add_columns(units, tens << 8 | tens_below, carry));
             tens_below = tens >> 56;
         };
-        int k = 0;
-        for (; k < whole; k += word_cells) column_word(k, load_word(digit + k));
-        column_word(k, first_cells(load_word(digit + k), n - k));
+        for (int k = 0; k < whole; k += word_cells) column_word(k, load_word(digit + k));
+        column_word(whole, detail::low_cells(load_word(digit + whole), rest));
     }
     const int count = out.digit[n] == 0 ? n : n + 1;
     if (count > max_digits) return false;
@@ -106,17 +106,19 @@ constexpr bool HugeInt::short_multiply(unsigned m, HugeInt& out) const noexcept 
 
 constexpr bool HugeInt::multiply_by(int b) noexcept {
     const auto m = static_cast<unsigned>(detail::magnitude_of(b));  // at most 2^31
-    const unsigned product_sign = sign ^ (b <= 0 ? 1U : 0U);        // as for *this * HugeInt(b)
-    if (m == 0 || ndigits == 0) {
+    // A zero *this needs no case of its own: short multiplication of no digits leaves none.
+    if (m == 0) {
         ndigits = 0;
     } else if (ndigits + detail::decimal_length(m) <= max_digits) {
         short_multiply(m, *this);  // the product fits: in place
     } else {
         HugeInt aside = fresh();  // it may not: built aside, so that an overflow leaves *this
         if (!short_multiply(m, aside)) return false;
+        aside.sign = sign;  // the sign of *this, turned below as for a product in place
         *this = aside;
     }
-    sign = product_sign;
+    // The sign as for *this * HugeInt(b), whose flag is set for b <= 0: only then does it turn.
+    if (b <= 0) sign ^= 1U;
     return true;
 }
 

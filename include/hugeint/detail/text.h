@@ -41,22 +41,21 @@ constexpr std::to_chars_result to_chars(char* first, char* last, const HugeInt& 
     using detail::word_cells;
     const int count = value.length();
     const bool minus = detail::Access::is_negative(value);
-    if (last - first < (minus ? 1 : 0) + (count > 0 ? count : 1)) {
+    if (last - first < (minus ? 1 : 0) + (count != 0 ? count : 1)) {
         return {last, std::errc::value_too_large};
     }
     const signed char* const cells = detail::Access::cells(value);
     char* p = first;
     if (minus) *p++ = '-';
     if (count == 0) *p++ = '0';
-    int j = count;
     if (!detail::in_constant_evaluation() && count >= word_cells) {
-        // Eight digits at a time from the top: a word of eight cells has the lowest digit in its
-        // lowest byte, the text wants the highest first, so its bytes are turned round (to the
-        // order of memory on this machine) and '0' added to each. The top count % 8 digits come
-        // first, as the first characters of a whole word, whose other characters the next word
-        // writes again.
-        const auto write_word = [cells](char* to, int top) {
-            detail::Word chars = detail::load_word(cells + top - word_cells);
+        // Eight digits at a time: a word of eight cells has the lowest digit in its lowest byte,
+        // the text wants the highest first, so its bytes are turned round (to the order of
+        // memory on this machine) and '0' added to each. The top eight digits are written first,
+        // then the whole words from the bottom up, each at its place from the end of the text;
+        // where the last of them reaches into the top eight, it writes the same characters again.
+        const auto write_word = [](char* to, const signed char* from) {
+            detail::Word chars = detail::load_word(from);
             if constexpr (detail::byte_order != detail::ByteOrder::big) {
                 chars = detail::reversed_bytes(chars);
             }
@@ -69,15 +68,15 @@ constexpr std::to_chars_result to_chars(char* first, char* last, const HugeInt& 
                 std::memcpy(to, &chars, sizeof chars);
             }
         };
-        const int top = count % word_cells;
-        if (top != 0) {
-            write_word(p, j);
-            p += top;
-            j -= top;
+        char* const end = p + count;
+        write_word(p, cells + count - word_cells);
+        for (int k = 0; k < count - word_cells; k += word_cells) {
+            write_word(end - k - word_cells, cells + k);
         }
-        for (; j > 0; j -= word_cells, p += word_cells) write_word(p, j);
+        p = end;
+    } else {
+        for (int j = count; j > 0;) *p++ = static_cast<char>('0' + cells[--j]);
     }
-    while (j > 0) *p++ = static_cast<char>('0' + cells[--j]);
     return {p, std::errc()};
 }
 

@@ -23,6 +23,9 @@ constexpr Word first_cells(Word w, int count) noexcept {
     return w & ((Word{1} << (8 * count)) - 1);
 }
 
+// first_cells() for a count of 0 to 7 only: one mask, without the tests.
+constexpr Word low_cells(Word w, int count) noexcept { return w & ((Word{1} << (8 * count)) - 1); }
+
 // Eight columns of long addition: a + b + carry, digits 0 to 9 in each byte. Each byte is first
 // given 246 more, so that a column whose digits sum to ten or more passes 255: the machine's own
 // carry then moves one into the next byte, which is the decimal carry, and leaves the units. A
