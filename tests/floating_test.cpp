@@ -54,8 +54,14 @@ static_assert(convert<double>("9007199254740995") == 9007199254740996.0);  // 2^
 static_assert(convert<double>("-9007199254740995") == -9007199254740996.0);
 static_assert(convert<float>("16777217") == 16777216.0F);  // 2^24 + 1
 static_assert(convert<float>("16777219") == 16777220.0F);
-static_assert(convert<long double>("18446744073709551617") == 18446744073709551616.0L);
-static_assert(convert<long double>("36893488147419103231") == 36893488147419103232.0L);
+// x86's long double has 64 bits of mantissa; elsewhere (113 on s390x) these are exact.
+static_assert(std::numeric_limits<long double>::digits != 64 ||
+              convert<long double>("18446744073709551617") == 18446744073709551616.0L);
+static_assert(std::numeric_limits<long double>::digits != 64 ||
+              convert<long double>("36893488147419103231") == 36893488147419103232.0L);
+static_assert(std::numeric_limits<long double>::digits != 113 ||
+              convert<long double>("20769187434139310514121985316880385") ==
+                  20769187434139310514121985316880384.0L);  // 2^114 + 1
 static_assert(convert<float>("340282346638528859811704183484516925440") ==
               std::numeric_limits<float>::max());
 static_assert(convert<float>("340282356779733661637539395458142568447") ==
@@ -74,12 +80,18 @@ mpz_class power_of_two(int k) { return mpz_class(1) << k; }
 // The exact value of a finite, non-negative, integral r.
 template <typename F>
 mpz_class exact(F r) {
-    constexpr int p = std::numeric_limits<F>::digits;
     int e = 0;
-    const F fraction = std::frexp(r, &e);  // r = fraction * 2^e, 0.5 <= fraction < 1
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, p));
-    const mpz_class m(static_cast<unsigned long>(mantissa));
-    return e >= p ? mpz_class(m << (e - p)) : mpz_class(m >> (p - e));
+    F fraction = std::frexp(r, &e);  // r = fraction * 2^e, 0.5 <= fraction < 1
+    // The mantissa 32 bits at a time, as many as it has (113 in a quadruple long double).
+    mpz_class m = 0;
+    int bits = 0;
+    for (; bits < std::numeric_limits<F>::digits; bits += 32) {
+        fraction = std::ldexp(fraction, 32);
+        const F whole = std::floor(fraction);
+        m = (m << 32) + mpz_class(static_cast<unsigned long>(whole));
+        fraction -= whole;
+    }
+    return e >= bits ? mpz_class(m << (e - bits)) : mpz_class(m >> (bits - e));
 }
 
 // Whether the last bit of r's mantissa is 0.
@@ -87,8 +99,7 @@ template <typename F>
 bool mantissa_even(F r) {
     int e = 0;
     const F fraction = std::frexp(r, &e);
-    return (static_cast<std::uint64_t>(std::ldexp(fraction, std::numeric_limits<F>::digits)) &
-            1U) == 0;
+    return std::fmod(std::ldexp(fraction, std::numeric_limits<F>::digits), F(2)) == 0;
 }
 
 // Whether r is x rounded to the nearest F, a tie to the even mantissa, where 2^max_exponent

@@ -73,7 +73,7 @@ constexpr F decimal_to_floating(bool negative, const signed char* digits, int co
     using Limits = std::numeric_limits<F>;
     static_assert(Limits::radix == 2 && Limits::has_infinity, "a binary type with infinity");
     constexpr int p = Limits::digits;
-    static_assert(p <= 64, "the mantissa fits in 64 bits");
+    static_assert(p <= 128, "the mantissa fits in two 64-bit words");
 
     // Nine decimal digits at a time, from the top: x = x * 10^9 + the next nine.
     BinaryMagnitude x;
@@ -93,17 +93,29 @@ constexpr F decimal_to_floating(bool negative, const signed char* digits, int co
     const int n = x.bit_length();
     if (n == 0) return F(0);
     const int low = n > p ? n - p : 0;  // the weight of the mantissa's lowest bit
-    std::uint64_t m = 0;
-    for (int b = n - 1; b >= low; --b) m = (m << 1) | x.bit(b);
+    // m = high * 2^64 + low_word: 64 bits are float's, double's and x86's long double's, 128
+    // hold the 113 of a quadruple-precision long double.
+    std::uint64_t high = 0;
+    std::uint64_t low_word = 0;
+    for (int b = n - 1; b >= low; --b) {
+        high = high << 1 | low_word >> 63;
+        low_word = low_word << 1 | x.bit(b);
+    }
     int exponent = low;
-    if (low > 0 && x.bit(low - 1) != 0 && ((m & 1U) != 0 || x.any_below(low - 1))) {
-        // p ones would carry into bit p: 2^p is 2^(p - 1) with the exponent one higher.
-        constexpr std::uint64_t all_ones = ~std::uint64_t{0} >> (64 - p);
-        if (m == all_ones) {
-            m = std::uint64_t{1} << (p - 1);
-            ++exponent;
+    if (low > 0 && x.bit(low - 1) != 0 && ((low_word & 1U) != 0 || x.any_below(low - 1))) {
+        ++low_word;
+        if (low_word == 0) ++high;
+        // p ones carried into bit p: 2^p is 2^(p - 1) with the exponent one higher.
+        bool carried = false;
+        if constexpr (p < 64) {
+            carried = (low_word >> p) != 0;
         } else {
-            ++m;
+            carried = (high >> (p - 64)) != 0;
+        }
+        if (carried) {
+            low_word = low_word >> 1 | high << 63;
+            high >>= 1;
+            ++exponent;
         }
     }
     // m has p bits when n > p, so the value reaches 2^max_exponent exactly when p + exponent does.
@@ -111,8 +123,10 @@ constexpr F decimal_to_floating(bool negative, const signed char* digits, int co
         return negative ? -Limits::infinity() : Limits::infinity();
     }
 
-    F result = static_cast<F>(m);
+    // Each part converts exactly (high has at most p - 64 bits, and low_word is exact where p
+    // exceeds 64 and below 2^p otherwise), and so do their sum and every scaling by 2^32.
     constexpr F two_to_32 = static_cast<F>(std::uint64_t{1} << 32);
+    F result = static_cast<F>(high) * two_to_32 * two_to_32 + static_cast<F>(low_word);
     for (; exponent >= 32; exponent -= 32) result *= two_to_32;
     result *= static_cast<F>(std::uint64_t{1} << exponent);
     return negative ? -result : result;
