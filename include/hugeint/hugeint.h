@@ -400,10 +400,10 @@ private:
     constexpr bool add_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept;
     bool add_magnitudes_by_words(const HugeInt& hi, HugeInt& result) const noexcept;
     constexpr bool add_magnitudes_by_digits(const HugeInt& hi, HugeInt& result) const noexcept;
-    // |*this| - |hi|, sign flag clear. Requires |*this| >= |hi|.
-    [[nodiscard]] constexpr HugeInt subtract(const HugeInt& hi) const noexcept;
-    [[nodiscard]] HugeInt subtract_by_words(const HugeInt& hi) const noexcept;
-    [[nodiscard]] constexpr HugeInt subtract_by_digits(const HugeInt& hi) const noexcept;
+    // result = |*this| - |hi|, digits and count. Requires |*this| >= |hi|.
+    constexpr void subtract(const HugeInt& hi, HugeInt& result) const noexcept;
+    void subtract_by_words(const HugeInt& hi, HugeInt& result) const noexcept;
+    constexpr void subtract_by_digits(const HugeInt& hi, HugeInt& result) const noexcept;
     // -1, 0 or 1 as |*this| is less than, equal to or greater than |hi|.
     [[nodiscard]] constexpr int compare_magnitudes(const HugeInt& hi) const noexcept;
     [[nodiscard]] int compare_magnitudes_by_words(const HugeInt& hi) const noexcept;

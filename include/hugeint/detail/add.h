@@ -63,7 +63,7 @@ constexpr bool HugeInt::add_magnitudes(const HugeInt& hi, HugeInt& result) const
     return add_magnitudes_by_words(hi, result);
 }
 
-inline HugeInt HugeInt::subtract_by_words(const HugeInt& hi) const noexcept {
+inline void HugeInt::subtract_by_words(const HugeInt& hi, HugeInt& result) const noexcept {
     using detail::first_cells;
     using detail::load_word;
     using detail::store_word;
@@ -75,7 +75,6 @@ inline HugeInt HugeInt::subtract_by_words(const HugeInt& hi) const noexcept {
     // left after its top digit.
     const int n = ndigits;
     const int m = hi.ndigits;
-    HugeInt result(Blank{});
     unsigned borrow = 0;
     int k = 0;
     for (; k + word_cells <= m; k += word_cells) {
@@ -93,12 +92,10 @@ inline HugeInt HugeInt::subtract_by_words(const HugeInt& hi) const noexcept {
     }
     result.ndigits = n;
     result.trim();  // the zeros that the subtraction leaves on top
-    return result;
 }
 
-constexpr HugeInt HugeInt::subtract_by_digits(const HugeInt& hi) const noexcept {
+constexpr void HugeInt::subtract_by_digits(const HugeInt& hi, HugeInt& result) const noexcept {
     // Column by column; a column that goes below zero borrows one from the column above.
-    HugeInt result;
     int borrow = 0;
     for (int k = 0; k < ndigits; ++k) {
         const int column = digit[k] - hi[k] - borrow;
@@ -107,12 +104,14 @@ constexpr HugeInt HugeInt::subtract_by_digits(const HugeInt& hi) const noexcept 
     }
     result.ndigits = ndigits;
     result.trim();
-    return result;
 }
 
-constexpr HugeInt HugeInt::subtract(const HugeInt& hi) const noexcept {
-    if (detail::in_constant_evaluation()) return subtract_by_digits(hi);
-    return subtract_by_words(hi);
+constexpr void HugeInt::subtract(const HugeInt& hi, HugeInt& result) const noexcept {
+    if (detail::in_constant_evaluation()) {
+        subtract_by_digits(hi, result);
+    } else {
+        subtract_by_words(hi, result);
+    }
 }
 
 constexpr bool HugeInt::sum(const HugeInt& hi, unsigned hi_sign, HugeInt& result) const noexcept {
@@ -122,8 +121,10 @@ constexpr bool HugeInt::sum(const HugeInt& hi, unsigned hi_sign, HugeInt& result
     const bool this_larger = same_signs || compare_magnitudes(hi) >= 0;
     if (same_signs) {
         if (!add_magnitudes(hi, result)) return false;
+    } else if (this_larger) {
+        subtract(hi, result);
     } else {
-        result = this_larger ? subtract(hi) : hi.subtract(*this);
+        hi.subtract(*this, result);
     }
     result.sign = this_larger ? sign : hi_sign;
     return true;
