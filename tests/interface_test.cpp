@@ -253,6 +253,44 @@ TEST(Operators, IntegerOnEitherSideOfArithmetic) {
     EXPECT_EQ(str(+HugeInt(-12)), "-12");
 }
 
+// `a *= k` for a built-in integer k is `a = a * HugeInt(k)`, down to the sign flag of a zero
+// product, which follows the flag of HugeInt(k): set for a signed zero, clear for an unsigned
+// one. ckd_mul gives the same.
+template <typename T>
+void expect_times_equals_as_product() {
+    using L = std::numeric_limits<T>;
+    const std::vector<HugeInt> values = {HugeInt(), HugeInt(0), HugeInt(5), HugeInt(-5),
+                                         HugeInt(std::string_view("-98765432109876543210"))};
+    std::vector<T> factors = {T{0}, T{1}, L::max(), L::min()};
+    if constexpr (std::is_signed_v<T>) factors.push_back(T{-1});
+    for (const HugeInt& a : values) {
+        for (const T k : factors) {
+            SCOPED_TRACE(str(a) + " *= " + std::to_string(k));
+            HugeInt in_place = a;
+            in_place *= k;
+            const HugeInt product = a * HugeInt(k);
+            HugeInt checked;
+            ASSERT_FALSE(ckd_mul(&checked, a, k));
+            EXPECT_EQ(str(in_place), str(product));
+            EXPECT_EQ(HugeIntAccess::sign_flag(in_place), HugeIntAccess::sign_flag(product));
+            EXPECT_EQ(HugeIntAccess::sign_flag(checked), HugeIntAccess::sign_flag(product));
+        }
+    }
+}
+
+TEST(Operators, TimesEqualsAsTheProduct) {
+    expect_times_equals_as_product<signed char>();
+    expect_times_equals_as_product<unsigned char>();
+    expect_times_equals_as_product<short>();
+    expect_times_equals_as_product<unsigned short>();
+    expect_times_equals_as_product<int>();
+    expect_times_equals_as_product<unsigned>();
+    expect_times_equals_as_product<long>();
+    expect_times_equals_as_product<unsigned long>();
+    expect_times_equals_as_product<long long>();
+    expect_times_equals_as_product<unsigned long long>();
+}
+
 TEST(Operators, IncrementAndDecrement) {
     HugeInt h(-1);
     EXPECT_EQ(str(++h), "0");

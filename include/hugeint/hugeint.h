@@ -21,8 +21,8 @@
 // exceptions: they are how code built without them handles an error.
 //
 // Constant expressions. HugeInt is a literal type. In C++20 every operation but the stream
-// operators and the hash can be evaluated at compile time; in C++17 the constructors from
-// built-in integers, + - * and their compound forms, negation, abs, the comparisons and
+// operators, to_string and the hash can be evaluated at compile time; in C++17 the constructors
+// from built-in integers, + - * and their compound forms, negation, abs, the comparisons and
 // std::numeric_limits<HugeInt>. An overflow or a zero divisor there is a compile error.
 //
 // Built-in integers. Every built-in integer type converts to HugeInt exactly and implicitly, so
@@ -274,7 +274,9 @@ public:
     template <typename I, detail::IfInteger<I> = 0>
     friend constexpr HugeInt& operator*=(HugeInt& a, I b) {
         if (detail::fits_in_int(b)) {
-            if (!a.multiply_by(static_cast<int>(b))) detail::raise_overflow();
+            // The flag HugeInt(b) has: a type smaller than int converts as the int it promotes to.
+            const bool b_sign = std::is_signed_v<decltype(+b)> && b <= 0;
+            if (!a.multiply_by(static_cast<int>(b), b_sign)) detail::raise_overflow();
         } else {
             a *= HugeInt(b);
         }
@@ -333,7 +335,7 @@ public:
         return b.compare_integer(a) <= 0 ? yes : no;
     }
 
-#if defined(__cpp_impl_three_way_comparison) && defined(__cpp_lib_three_way_comparison)
+#if defined(__cpp_impl_three_way_comparison) && __has_include(<compare>)
     // Three-way comparison (C++20), with a built-in integer on either side: all zeros are equal.
     // The six operators above keep their BOOL answers; `a < b` still calls them.
     [[nodiscard]] friend constexpr std::strong_ordering operator<=>(const HugeInt& a,
@@ -420,8 +422,9 @@ private:
     bool times_digit_by_words(int d, HugeInt& out) const noexcept;
     // out = |*this| * m for m >= 1, digits and count; `out` may be *this.
     constexpr bool short_multiply(unsigned m, HugeInt& out) const noexcept;
-    // *this = *this * HugeInt(b), by short multiplication; unchanged on overflow.
-    constexpr bool multiply_by(int b) noexcept;
+    // *this = *this * HugeInt(b), by short multiplication, where b_sign is the sign flag of
+    // HugeInt(b); unchanged on overflow.
+    constexpr bool multiply_by(int b, bool b_sign) noexcept;
     // Drops zero cells from the top, restoring normal form; leaves the sign flag alone.
     constexpr void trim() noexcept;
     // Appends `dig` as the new most significant cell; false, and nothing done, at 127 digits.

@@ -104,7 +104,7 @@ constexpr bool HugeInt::short_multiply(unsigned m, HugeInt& out) const noexcept 
     return true;
 }
 
-constexpr bool HugeInt::multiply_by(int b) noexcept {
+constexpr bool HugeInt::multiply_by(int b, bool b_sign) noexcept {
     const auto m = static_cast<unsigned>(detail::magnitude_of(b));  // at most 2^31
     // A zero *this needs no case of its own: short multiplication of no digits leaves none.
     if (m == 0) {
@@ -117,8 +117,8 @@ constexpr bool HugeInt::multiply_by(int b) noexcept {
         aside.sign = sign;  // the sign of *this, turned below as for a product in place
         *this = aside;
     }
-    // The sign as for *this * HugeInt(b), whose flag is set for b <= 0: only then does it turn.
-    if (b <= 0) sign ^= 1U;
+    // The sign as for *this * HugeInt(b), whose flag is b_sign: only a set one turns it.
+    if (b_sign) sign ^= 1U;
     return true;
 }
 
