@@ -13,22 +13,31 @@ namespace hugeint {
 
 namespace detail {
 
-// Runs `body`, which works on the stream buffer of `stream`. The standard inserters and
-// extractors treat an exception from the buffer so: badbit is set, without throwing, and the
-// buffer's own exception, not the stream's, is rethrown when exceptions() includes badbit.
-// Returns false when the buffer threw.
+// After the stream buffer threw: sets badbit on `stream` without throwing, and answers whether
+// the buffer's exception is to be rethrown, which is when exceptions() includes badbit. So the
+// standard inserters and extractors treat it: the buffer's own exception, not the stream's.
+inline bool buffer_threw(std::ios& stream) {
+#if HUGEINT_EXCEPTIONS
+    try {
+        stream.setstate(std::ios_base::badbit);
+    } catch (const std::ios_base::failure&) {
+        // the buffer's exception is rethrown instead
+    }
+#else
+    stream.setstate(std::ios_base::badbit);
+#endif
+    return (stream.exceptions() & std::ios_base::badbit) != 0;
+}
+
+// Runs `body`, which works on the stream buffer of `stream`, and treats an exception from it as
+// buffer_threw() says. Returns false when the buffer threw.
 template <typename Stream, typename Body>
 bool guarded(Stream& stream, Body body) {
 #if HUGEINT_EXCEPTIONS
     try {
         body();
     } catch (...) {
-        try {
-            stream.setstate(std::ios_base::badbit);
-        } catch (const std::ios_base::failure&) {
-            // the buffer's exception is rethrown instead
-        }
-        if (stream.exceptions() & std::ios_base::badbit) throw;
+        if (buffer_threw(stream)) throw;
         return false;
     }
 #else
@@ -62,7 +71,11 @@ inline std::ostream& operator<<(std::ostream& os, const HugeInt& hi) {
         }
         return true;
     };
-    detail::guarded(os, [&] {
+    // The exception from the buffer is caught here, not by guarded(): a lambda in its place makes
+    // writing a third slower with g++ 12.
+#if HUGEINT_EXCEPTIONS
+    try {
+#endif
         bool written = true;
         if (adjust == std::ios_base::left) {
             written = out.sputn(text, length) == length && fill();
@@ -71,7 +84,11 @@ inline std::ostream& operator<<(std::ostream& os, const HugeInt& hi) {
                       out.sputn(text + before_fill, length - before_fill) == length - before_fill;
         }
         if (!written) os.setstate(std::ios_base::badbit);
-    });
+#if HUGEINT_EXCEPTIONS
+    } catch (...) {
+        if (detail::buffer_threw(os)) throw;
+    }
+#endif
     return os;
 }
 
