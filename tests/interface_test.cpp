@@ -119,19 +119,25 @@ void check_round_trip() {
                  std::overflow_error);
 }
 
+// Calls check(T{}) once for every built-in integer type T.
+template <typename Check>
+void for_each_integer_type(Check check) {
+    check(static_cast<signed char>(0));
+    check(static_cast<unsigned char>(0));
+    check(static_cast<char>(0));
+    check(static_cast<short>(0));
+    check(static_cast<unsigned short>(0));
+    check(0);
+    check(0U);
+    check(0L);
+    check(0UL);
+    check(0LL);
+    check(0ULL);
+    check(static_cast<char32_t>(0));
+}
+
 TEST(BuiltinIntegers, ExtremeValuesRoundTrip) {
-    check_round_trip<signed char>();
-    check_round_trip<unsigned char>();
-    check_round_trip<char>();
-    check_round_trip<short>();
-    check_round_trip<unsigned short>();
-    check_round_trip<int>();
-    check_round_trip<unsigned>();
-    check_round_trip<long>();
-    check_round_trip<unsigned long>();
-    check_round_trip<long long>();
-    check_round_trip<unsigned long long>();
-    check_round_trip<char32_t>();
+    for_each_integer_type([](auto zero) { check_round_trip<decltype(zero)>(); });
 }
 
 TEST(BuiltinIntegers, LargeValuesAreNotCutToAnInt) {
@@ -279,16 +285,7 @@ void expect_times_equals_as_product() {
 }
 
 TEST(Operators, TimesEqualsAsTheProduct) {
-    expect_times_equals_as_product<signed char>();
-    expect_times_equals_as_product<unsigned char>();
-    expect_times_equals_as_product<short>();
-    expect_times_equals_as_product<unsigned short>();
-    expect_times_equals_as_product<int>();
-    expect_times_equals_as_product<unsigned>();
-    expect_times_equals_as_product<long>();
-    expect_times_equals_as_product<unsigned long>();
-    expect_times_equals_as_product<long long>();
-    expect_times_equals_as_product<unsigned long long>();
+    for_each_integer_type([](auto zero) { expect_times_equals_as_product<decltype(zero)>(); });
 }
 
 TEST(Operators, IncrementAndDecrement) {
