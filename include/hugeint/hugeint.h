@@ -402,7 +402,7 @@ private:
     constexpr bool add_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept;
     bool add_magnitudes_by_words(const HugeInt& hi, HugeInt& result) const noexcept;
     constexpr bool add_magnitudes_by_digits(const HugeInt& hi, HugeInt& result) const noexcept;
-    // result = |*this| - |hi|, digits and count. Requires |*this| >= |hi|.
+    // result = |*this| - |hi|, digits and count; `result` may be *this. Requires |*this| >= |hi|.
     constexpr void subtract(const HugeInt& hi, HugeInt& result) const noexcept;
     void subtract_by_words(const HugeInt& hi, HugeInt& result) const noexcept;
     constexpr void subtract_by_digits(const HugeInt& hi, HugeInt& result) const noexcept;

@@ -37,8 +37,6 @@ struct Access {
         if (fits) *result = out;
         return !fits;
     }
-    // A zero to be filled at run time.
-    static HugeInt blank() noexcept { return HugeInt(HugeInt::Blank{}); }
 };
 
 }  // namespace hugeint::detail

@@ -215,13 +215,7 @@ constexpr void HugeInt::divide_by_digits(const HugeInt& hi, HugeInt* quot,
         running.trim();
         int times = 0;
         for (; running.compare_magnitudes(hi) >= 0; ++times) {
-            int borrow = 0;  // running -= |hi|, in place
-            for (int k = 0; k < running.ndigits; ++k) {
-                const int column = running.digit[k] - hi[k] - borrow;
-                borrow = column < 0 ? 1 : 0;
-                running.digit[k] = static_cast<signed char>(column + 10 * borrow);
-            }
-            running.trim();
+            running.subtract_by_digits(hi, running);  // in place: no value is copied
         }
         quotient.digit[i] = static_cast<signed char>(times);
     }

@@ -21,11 +21,6 @@ constexpr int decimal_length(unsigned m) noexcept {
 
 }  // namespace detail
 
-constexpr HugeInt HugeInt::fresh() noexcept {
-    if (detail::in_constant_evaluation()) return HugeInt();
-    return HugeInt(Blank{});
-}
-
 inline bool HugeInt::times_digit_by_words(int d, HugeInt& out) const noexcept {
     using detail::add_columns;
     using detail::load_word;

@@ -11,43 +11,23 @@
 
 namespace hugeint {
 
+#if HUGEINT_EXCEPTIONS
 namespace detail {
 
 // After the stream buffer threw: sets badbit on `stream` without throwing, and answers whether
 // the buffer's exception is to be rethrown, which is when exceptions() includes badbit. So the
 // standard inserters and extractors treat it: the buffer's own exception, not the stream's.
 inline bool buffer_threw(std::ios& stream) {
-#if HUGEINT_EXCEPTIONS
     try {
         stream.setstate(std::ios_base::badbit);
     } catch (const std::ios_base::failure&) {
         // the buffer's exception is rethrown instead
     }
-#else
-    stream.setstate(std::ios_base::badbit);
-#endif
     return (stream.exceptions() & std::ios_base::badbit) != 0;
 }
 
-// Runs `body`, which works on the stream buffer of `stream`, and treats an exception from it as
-// buffer_threw() says. Returns false when the buffer threw.
-template <typename Stream, typename Body>
-bool guarded(Stream& stream, Body body) {
-#if HUGEINT_EXCEPTIONS
-    try {
-        body();
-    } catch (...) {
-        if (buffer_threw(stream)) throw;
-        return false;
-    }
-#else
-    body();
-    static_cast<void>(stream);
-#endif
-    return true;
-}
-
 }  // namespace detail
+#endif
 
 inline std::ostream& operator<<(std::ostream& os, const HugeInt& hi) {
     // The text as to_chars writes it; the sign, if any, is its first character.
@@ -71,8 +51,8 @@ inline std::ostream& operator<<(std::ostream& os, const HugeInt& hi) {
         }
         return true;
     };
-    // The exception from the buffer is caught here, not by guarded(): a lambda in its place makes
-    // writing a third slower with g++ 12.
+    // The buffer's exception is caught in the operator itself: a lambda given to a wrapper with
+    // the try block made writing a third slower with g++ 12.
 #if HUGEINT_EXCEPTIONS
     try {
 #endif
@@ -107,7 +87,9 @@ inline std::istream& operator>>(std::istream& is, HugeInt& hi) {
     }
     constexpr int end = std::char_traits<char>::eof();
     std::ios_base::iostate state = std::ios_base::goodbit;
-    const bool read = detail::guarded(is, [&] {
+#if HUGEINT_EXCEPTIONS
+    try {
+#endif
         std::streambuf& in = *is.rdbuf();
         int ch = in.sbumpc();
         while (ch == ' ' || ch == '\n') ch = in.sbumpc();
@@ -145,8 +127,13 @@ inline std::istream& operator>>(std::istream& is, HugeInt& hi) {
             state |= std::ios_base::eofbit;
             if (!any_digit) state |= std::ios_base::failbit;  // no number was there
         }
-    });
-    if (read) is.setstate(state);
+#if HUGEINT_EXCEPTIONS
+    } catch (...) {
+        if (detail::buffer_threw(is)) throw;
+        return is;
+    }
+#endif
+    is.setstate(state);
     return is;
 }
 

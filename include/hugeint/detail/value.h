@@ -13,6 +13,11 @@ constexpr void HugeInt::clear_cells() noexcept {
     }
 }
 
+constexpr HugeInt HugeInt::fresh() noexcept {
+    if (detail::in_constant_evaluation()) return HugeInt();
+    return HugeInt(Blank{});
+}
+
 constexpr HugeInt::HugeInt(unsigned long long magnitude, bool negative) noexcept : HugeInt() {
     sign = negative ? 1U : 0U;
     int count = 0;
