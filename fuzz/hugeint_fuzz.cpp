@@ -12,7 +12,6 @@
 
 #include <charconv>
 #include <climits>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +24,7 @@
 
 #include <hugeint.h>
 #include "hugeint_access.h"
+#include "rounding_oracle.h"
 
 namespace {
 
@@ -440,51 +440,8 @@ void check_checked(const char* what, Checked checked, const mpz_class& exact, bo
 // for zero.
 template <typename F>
 void check_floating(const Operand& a, const std::string& operands) {
-    using Limits = std::numeric_limits<F>;
-    const F f = static_cast<F>(a.value);
-    const mpz_class magnitude = abs(a.exact);
-    if (a.exact == 0) {
-        check(f == 0 && !std::signbit(f), "floating zero", operands);
-        return;
-    }
-    check(std::signbit(f) == (a.exact < 0), "floating sign", operands);
-    // Past the largest finite value by half its last place or more: infinity.
-    mpz_class top;  // 2^max_exponent, the first power of two past the range
-    mpz_ui_pow_ui(top.get_mpz_t(), 2, Limits::max_exponent);
-    mpz_class half_place;  // half the last place of the largest value
-    mpz_ui_pow_ui(half_place.get_mpz_t(), 2, Limits::max_exponent - Limits::digits - 1);
-    if (magnitude >= top - half_place) {
-        check(std::isinf(f), "floating overflow", operands);
-        return;
-    }
-    check(std::isfinite(f), "floating finite", operands);
-    const F g = std::fabs(f);
-    // Every neighbour of g within this range is an integer once g >= 2^digits, and below that the
-    // conversion is exact.
-    mpz_class exact_small;
-    mpz_ui_pow_ui(exact_small.get_mpz_t(), 2, Limits::digits);
-    const auto exact_of = [](F v) {
-        std::ostringstream text;
-        text.precision(0);
-        text << std::fixed << v;
-        return mpz_class(text.str());
-    };
-    if (magnitude < exact_small) {
-        check(exact_of(g) == magnitude, "floating exact", operands);
-        return;
-    }
-    const mpz_class here = exact_of(g);
-    const F above = std::nextafter(g, Limits::infinity());
-    const mpz_class up = std::isinf(above) ? top : exact_of(above);
-    const mpz_class down = exact_of(std::nextafter(g, F(0)));
-    const mpz_class off = abs(magnitude - here);
-    check(off <= abs(up - magnitude) && off <= abs(magnitude - down), "floating nearest", operands);
-    if (off == abs(up - magnitude) || off == abs(magnitude - down)) {
-        int exponent = 0;
-        const F mantissa = std::frexp(g, &exponent);
-        const F last_bit = std::ldexp(mantissa, Limits::digits);
-        check(std::fmod(last_bit, F(2)) == 0, "floating tie to even", operands);
-    }
+    const std::string fault = rounding_fault(a.exact, static_cast<F>(a.value));
+    check(fault.empty(), "floating conversion", operands + ": " + fault);
 }
 
 void fuzz_arithmetic(Bytes& in) {

@@ -13,6 +13,7 @@
 
 #include "hugeint/detail/floating.h"
 #include "number_generator.h"
+#include "rounding_oracle.h"
 
 namespace {
 
@@ -75,67 +76,12 @@ static_assert(convert<double>("0") == 0.0 && convert<double>("7") == 7.0);
 // ---------------------------------------------------------------------------------------------
 // The oracle: exact arithmetic on the result and its neighbours
 
-mpz_class power_of_two(int k) { return mpz_class(1) << k; }
-
-// The exact value of a finite, non-negative, integral r.
-template <typename F>
-mpz_class exact(F r) {
-    int e = 0;
-    F fraction = std::frexp(r, &e);  // r = fraction * 2^e, 0.5 <= fraction < 1
-    // The mantissa 32 bits at a time, as many as it has (113 in a quadruple long double).
-    mpz_class m = 0;
-    int bits = 0;
-    for (; bits < std::numeric_limits<F>::digits; bits += 32) {
-        fraction = std::ldexp(fraction, 32);
-        const F whole = std::floor(fraction);
-        m = (m << 32) + mpz_class(static_cast<unsigned long>(whole));
-        fraction -= whole;
-    }
-    return e >= bits ? mpz_class(m << (e - bits)) : mpz_class(m >> (bits - e));
-}
-
-// Whether the last bit of r's mantissa is 0.
-template <typename F>
-bool mantissa_even(F r) {
-    int e = 0;
-    const F fraction = std::frexp(r, &e);
-    return std::fmod(std::ldexp(fraction, std::numeric_limits<F>::digits), F(2)) == 0;
-}
-
-// Whether r is x rounded to the nearest F, a tie to the even mantissa, where 2^max_exponent
-// stands above the largest finite value and rounds to infinity.
+// r is x correctly rounded (tests/rounding_oracle.h), as a test's assertion.
 template <typename F>
 testing::AssertionResult rounds_correctly(const mpz_class& x, F r) {
-    using Limits = std::numeric_limits<F>;
-    if (std::isnan(r)) return testing::AssertionFailure() << "NaN";
-    if (x == 0) {
-        if (r == 0 && !std::signbit(r)) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "zero gives " << r;
-    }
-    if (std::signbit(r) != (x < 0)) return testing::AssertionFailure() << "wrong sign " << r;
-    const mpz_class a = abs(x);
-    const F ar = std::fabs(r);
-    const mpz_class top = power_of_two(Limits::max_exponent);
-    const mpz_class largest = exact(Limits::max());
-    if (std::isinf(ar)) {
-        // Infinity from the midpoint between the largest value and 2^max_exponent on.
-        if (2 * a >= largest + top) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "infinity below the end of the range";
-    }
-    const mpz_class value = exact(ar);
-    if (a < power_of_two(Limits::digits)) {
-        if (value == a) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "inexact: " << value.get_str();
-    }
-    const F up = std::nextafter(ar, Limits::infinity());
-    const mpz_class above = std::isinf(up) ? top : exact(up);
-    const mpz_class below = exact(std::nextafter(ar, F(0)));
-    const mpz_class distance = a >= value ? mpz_class(a - value) : mpz_class(value - a);
-    const mpz_class gap = a >= value ? mpz_class(above - value) : mpz_class(value - below);
-    if (2 * distance < gap || (2 * distance == gap && mantissa_even(ar))) {
-        return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "not the nearest: " << value.get_str();
+    const std::string fault = rounding_fault(x, r);
+    if (fault.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fault;
 }
 
 template <typename F>
