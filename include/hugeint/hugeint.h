@@ -76,6 +76,8 @@ struct HugeIntDiv;
 namespace detail {
 // The library's own view of the representation, for its free functions.
 struct Access;
+// A magnitude in limbs of eight digits, for multiplication and division.
+struct Limbs;
 }  // namespace detail
 
 class HugeInt {
@@ -88,7 +90,7 @@ public:
     static constexpr int max_digits = (1 << (count_bits - 1)) - 1;
     static_assert(max_digits == 127, "the count is an 8-bit signed number");
     static_assert(max_digits + 1 <= cells, "long addition writes one column past its operands");
-    static_assert(cells % 60 == 0, "clear_cells() fills 60 cells at a time");
+    static_assert(cells % 60 == 0, "detail::clear_cells() fills 60 cells at a time");
 
     // The value of `i`, exact for every value of every built-in integer type. The sign flag is
     // set when i <= 0 for the signed types (as for int), and clear for zero of the unsigned ones.
@@ -112,7 +114,7 @@ public:
     HugeInt(F) = delete;
     // Zero, with the sign flag clear.
 #if defined(__cpp_constexpr) && __cpp_constexpr >= 201907L
-    constexpr HugeInt() noexcept : ndigits(0), sign(0) { clear_cells(); }
+    constexpr HugeInt() noexcept : ndigits(0), sign(0) { detail::clear_cells(digit, cells); }
 #else
     // A constant expression of C++17 needs every member set here: the cells are zeroed whole.
     constexpr HugeInt() noexcept : digit{}, ndigits(0), sign(0) {}
@@ -168,7 +170,8 @@ public:
     // divisor throws std::domain_error; nothing else can fail. The quotient's sign flag is the
     // exclusive or of the two flags and the remainder's that of *this, for a zero result too.
     //
-    // Quotient, by long division (short division for a divisor of up to 18 digits).
+    // Quotient, by long division in limbs of eight digits (short division for a divisor of up to
+    // eight digits).
     [[nodiscard]] constexpr HugeInt operator/(const HugeInt& hi) const;
     // Remainder of the same division.
     [[nodiscard]] constexpr HugeInt operator%(const HugeInt& hi) const;
@@ -377,21 +380,15 @@ private:
     // A zero whose cells are cleared at run time only, in the fastest way: the run-time paths
     // make their results with it.
     struct Blank {};
-    explicit HugeInt(Blank /*unused*/) noexcept : ndigits(0), sign(0) { clear_cells(); }
-    // A zero for a result: a Blank one at run time, in a constant expression HugeInt().
+    explicit HugeInt(Blank /*unused*/) noexcept : ndigits(0), sign(0) {
+        detail::clear_cells(digit, cells);
+    }
+    // A zero for a result: a Blank one at run time, HugeInt() in the portable form (and so in a
+    // constant expression).
     static constexpr HugeInt fresh() noexcept;
-
-    // Sets every cell to 0; every constructor does, so that copying a value reads no
-    // indeterminate byte. In pieces of 60 cells: compilers write each piece with a few vector
-    // stores, where one fill of all 300 becomes a string instruction several times slower.
-    constexpr void clear_cells() noexcept;
 
     // The value with magnitude `magnitude` and sign flag `negative`.
     constexpr HugeInt(unsigned long long magnitude, bool negative) noexcept;
-
-    // Each operation below that has two forms takes the word-at-a-time one (`_by_words`) at run
-    // time and the digit-at-a-time one (`_by_digits`) in a constant expression, with the same
-    // results.
 
     // The arithmetic below reports an overflow past 127 digits by returning false; the operators
     // turn that into the error. `result` is a zero made for it, neither operand.
@@ -400,26 +397,16 @@ private:
     constexpr bool sum(const HugeInt& hi, unsigned hi_sign, HugeInt& result) const noexcept;
     // result = |*this| + |hi|, sign flag clear.
     constexpr bool add_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept;
-    bool add_magnitudes_by_words(const HugeInt& hi, HugeInt& result) const noexcept;
-    constexpr bool add_magnitudes_by_digits(const HugeInt& hi, HugeInt& result) const noexcept;
     // result = |*this| - |hi|, digits and count; `result` may be *this. Requires |*this| >= |hi|.
     constexpr void subtract(const HugeInt& hi, HugeInt& result) const noexcept;
-    void subtract_by_words(const HugeInt& hi, HugeInt& result) const noexcept;
-    constexpr void subtract_by_digits(const HugeInt& hi, HugeInt& result) const noexcept;
     // -1, 0 or 1 as |*this| is less than, equal to or greater than |hi|.
     [[nodiscard]] constexpr int compare_magnitudes(const HugeInt& hi) const noexcept;
-    [[nodiscard]] int compare_magnitudes_by_words(const HugeInt& hi) const noexcept;
     // -1, 0 or 1 as *this is less than, equal to or greater than hi, as signed values.
     [[nodiscard]] constexpr int compare(const HugeInt& hi) const noexcept;
     // result = *this * hi.
     constexpr bool product(const HugeInt& hi, HugeInt& result) const noexcept;
-    // Long multiplication of the magnitudes into `result`, whose count is still 0; n, m >= 2
-    // and n + m - 1 <= 127. The caller sets the count.
-    void multiply_by_words(const HugeInt& hi, HugeInt& result) const noexcept;
-    constexpr void multiply_by_digits(const HugeInt& hi, HugeInt& result) const noexcept;
     // out = |*this| * d for a digit d of 1 to 9, digits and count; `out` may be *this.
     constexpr bool times_digit(int d, HugeInt& out) const noexcept;
-    bool times_digit_by_words(int d, HugeInt& out) const noexcept;
     // out = |*this| * m for m >= 1, digits and count; `out` may be *this.
     constexpr bool short_multiply(unsigned m, HugeInt& out) const noexcept;
     // *this = *this * HugeInt(b), by short multiplication, where b_sign is the sign flag of
@@ -427,6 +414,10 @@ private:
     constexpr bool multiply_by(int b, bool b_sign) noexcept;
     // Drops zero cells from the top, restoring normal form; leaves the sign flag alone.
     constexpr void trim() noexcept;
+    // The magnitude in limbs of eight digits, and back: a value of at most 127 digits becomes
+    // *this, with the sign flag `negative`.
+    [[nodiscard]] constexpr detail::Limbs limbs() const noexcept;
+    constexpr void assign(const detail::Limbs& x, bool negative) noexcept;
     // Appends `dig` as the new most significant cell; false, and nothing done, at 127 digits.
     constexpr bool add_digit(int dig) noexcept;
     // The magnitude, when it is at most `limit`; false when it is larger.
@@ -442,13 +433,11 @@ private:
     }
 
     // Division: the quotient and the remainder of *this by hi, into whichever of `quot` and
-    // `rem` is not null; each must be a zero made for it, neither *this nor hi. Throws
+    // `rem` is not null; each must be a value made for it, neither *this nor hi. Throws
     // std::domain_error when hi is zero, before writing either.
     constexpr void divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
     // The same for a divisor known not to be zero.
     constexpr void divide_nonzero(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const noexcept;
-    void divide_by_words(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const noexcept;
-    constexpr void divide_by_digits(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const noexcept;
 
     // pow(), gcd(), lcm() and isqrt() above.
     [[nodiscard]] constexpr HugeInt power(unsigned long long exponent) const;

@@ -7,7 +7,7 @@
 
 namespace hugeint {
 
-inline bool HugeInt::add_magnitudes_by_words(const HugeInt& hi, HugeInt& result) const noexcept {
+constexpr bool HugeInt::add_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept {
     using detail::add_columns;
     using detail::first_cells;
     using detail::load_word;
@@ -42,28 +42,7 @@ inline bool HugeInt::add_magnitudes_by_words(const HugeInt& hi, HugeInt& result)
     return true;
 }
 
-constexpr bool HugeInt::add_magnitudes_by_digits(const HugeInt& hi,
-                                                 HugeInt& result) const noexcept {
-    // Column by column, one column past the longer operand for the final carry.
-    const int n = ndigits >= hi.ndigits ? ndigits : hi.ndigits;
-    int carry = 0;
-    for (int k = 0; k <= n; ++k) {
-        const int column = (*this)[k] + hi[k] + carry;
-        carry = column >= 10 ? 1 : 0;
-        result.digit[k] = static_cast<signed char>(column - 10 * carry);
-    }
-    const int count = result.digit[n] == 0 ? n : n + 1;
-    if (count > max_digits) return false;
-    result.ndigits = count;
-    return true;
-}
-
-constexpr bool HugeInt::add_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept {
-    if (detail::in_constant_evaluation()) return add_magnitudes_by_digits(hi, result);
-    return add_magnitudes_by_words(hi, result);
-}
-
-inline void HugeInt::subtract_by_words(const HugeInt& hi, HugeInt& result) const noexcept {
+constexpr void HugeInt::subtract(const HugeInt& hi, HugeInt& result) const noexcept {
     using detail::first_cells;
     using detail::load_word;
     using detail::store_word;
@@ -92,26 +71,6 @@ inline void HugeInt::subtract_by_words(const HugeInt& hi, HugeInt& result) const
     }
     result.ndigits = n;
     result.trim();  // the zeros that the subtraction leaves on top
-}
-
-constexpr void HugeInt::subtract_by_digits(const HugeInt& hi, HugeInt& result) const noexcept {
-    // Column by column; a column that goes below zero borrows one from the column above.
-    int borrow = 0;
-    for (int k = 0; k < ndigits; ++k) {
-        const int column = digit[k] - hi[k] - borrow;
-        borrow = column < 0 ? 1 : 0;
-        result.digit[k] = static_cast<signed char>(column + 10 * borrow);
-    }
-    result.ndigits = ndigits;
-    result.trim();
-}
-
-constexpr void HugeInt::subtract(const HugeInt& hi, HugeInt& result) const noexcept {
-    if (detail::in_constant_evaluation()) {
-        subtract_by_digits(hi, result);
-    } else {
-        subtract_by_words(hi, result);
-    }
 }
 
 constexpr bool HugeInt::sum(const HugeInt& hi, unsigned hi_sign, HugeInt& result) const noexcept {

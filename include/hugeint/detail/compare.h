@@ -7,10 +7,11 @@
 
 namespace hugeint {
 
-inline int HugeInt::compare_magnitudes_by_words(const HugeInt& hi) const noexcept {
+constexpr int HugeInt::compare_magnitudes(const HugeInt& hi) const noexcept {
     using detail::load_word;
     using detail::Word;
     using detail::word_cells;
+    if (ndigits != hi.ndigits) return ndigits < hi.ndigits ? -1 : 1;
     // Equal lengths: eight cells at a time from the top, to the first word that differs. The
     // last word is the one at cell 0: for a number of eight digits or more it overlaps cells
     // already found equal, which changes nothing; a shorter one is cut to its digits.
@@ -22,15 +23,6 @@ inline int HugeInt::compare_magnitudes_by_words(const HugeInt& hi) const noexcep
     const Word a = detail::first_cells(load_word(digit), ndigits);
     const Word b = detail::first_cells(load_word(hi.digit), ndigits);
     if (a != b) return a < b ? -1 : 1;
-    return 0;
-}
-
-constexpr int HugeInt::compare_magnitudes(const HugeInt& hi) const noexcept {
-    if (ndigits != hi.ndigits) return ndigits < hi.ndigits ? -1 : 1;
-    if (!detail::in_constant_evaluation()) return compare_magnitudes_by_words(hi);
-    for (int i = ndigits - 1; i >= 0; --i) {  // from the top, to the first digit that differs
-        if (digit[i] != hi.digit[i]) return digit[i] < hi.digit[i] ? -1 : 1;
-    }
     return 0;
 }
 

@@ -1,7 +1,10 @@
-// What differs between compilers and machines: constant evaluation, byte order, error reports.
+// The leaves of the library: what differs between compilers and machines, and between run time
+// and constant evaluation.
 //
-// Everything the library does differently on one platform is chosen here, in one place; the
-// arithmetic above it is standard C++17.
+// Everything the library does differently on one platform, or at compile time, is chosen here:
+// loading and storing a word of cells, clearing and copying cells, the wide multiply, division by
+// a reciprocal, the byte order and the error reports. The arithmetic above is standard C++17,
+// written once for run time and compile time alike.
 
 #ifndef HUGEINT_DETAIL_PLATFORM_H
 #define HUGEINT_DETAIL_PLATFORM_H
@@ -18,10 +21,8 @@
 
 namespace hugeint::detail {
 
-// True while a constant expression is being evaluated, false at run time. The word-at-a-time
-// paths read cells through memcpy, which a constant expression cannot, so each operation takes a
-// digit-at-a-time path then, with the same results. Where the compiler offers no way to tell, the
-// digit-at-a-time path serves at run time too.
+// True while a constant expression is being evaluated, false at run time. Where the compiler
+// offers no way to tell, it answers true, and the portable leaves below serve at run time too.
 constexpr bool in_constant_evaluation() noexcept {
 #if defined(__cpp_lib_is_constant_evaluated)
     return std::is_constant_evaluated();
@@ -29,6 +30,19 @@ constexpr bool in_constant_evaluation() noexcept {
     return __builtin_is_constant_evaluated();
 #else
     return true;
+#endif
+}
+
+// Whether the leaves below take their portable form: plain loops over cells, no word loads, no
+// vector instructions, no compiler builtins. Always so in a constant expression, and at run time
+// too where HUGEINT_PORTABLE is defined before the first include. Every algorithm of the library
+// is written once, above these leaves, so the run-time and the compile-time results are those
+// of the same code.
+constexpr bool portable() noexcept {
+#if defined(HUGEINT_PORTABLE)
+    return true;
+#else
+    return in_constant_evaluation();
 #endif
 }
 
@@ -60,34 +74,112 @@ constexpr Word reversed_bytes(Word w) noexcept {
     return (w & 0xFF00FF00FF00FF00) >> 8 | (w & 0x00FF00FF00FF00FF) << 8;
 }
 
-// Eight cells as a word whose byte k, counted from the least significant, is cell k: so a carry
-// out of one byte goes into the next cell up, as on paper, and words compare as their cells do
-// from the top down. One load on a little-endian machine, a load and a byte swap on a big-endian
-// one, and byte by byte where the order is unknown.
-inline Word load_word(const signed char* cells) noexcept {
+// Eight bytes as a word whose byte k, counted from the least significant, is bytes[k]: so a
+// carry out of one byte goes into the next cell up, as on paper, and words compare as their
+// cells do from the top down. One load on a little-endian machine, a load and a byte swap on a
+// big-endian one, byte by byte where the order is unknown and in the portable form.
+template <typename Byte>
+constexpr Word load_bytes(const Byte* bytes) noexcept {
     Word w = 0;
-    if constexpr (byte_order == ByteOrder::unknown) {
+    if (portable() || byte_order == ByteOrder::unknown) {
         for (int k = word_cells - 1; k >= 0; --k) {
-            w = w << 8 | static_cast<unsigned char>(cells[k]);
+            w = w << 8 | static_cast<unsigned char>(bytes[k]);
         }
     } else {
-        std::memcpy(&w, cells, sizeof w);  // the cells are bytes: no aliasing of them as a word
-        if constexpr (byte_order == ByteOrder::big) w = reversed_bytes(w);
+        std::memcpy(&w, bytes, sizeof w);  // bytes, not aliased as a word
+        if (byte_order == ByteOrder::big) w = reversed_bytes(w);
     }
     return w;
 }
 
-// Stores a word made by load_word() back into eight cells.
-inline void store_word(signed char* cells, Word w) noexcept {
-    if constexpr (byte_order == ByteOrder::unknown) {
+// Stores a word made as by load_bytes() back into eight bytes.
+template <typename Byte>
+constexpr void store_bytes(Byte* bytes, Word w) noexcept {
+    if (portable() || byte_order == ByteOrder::unknown) {
         for (int k = 0; k < word_cells; ++k, w >>= 8) {
-            cells[k] = static_cast<signed char>(static_cast<unsigned char>(w & 0xFF));
+            bytes[k] = static_cast<Byte>(static_cast<unsigned char>(w & 0xFF));
         }
     } else {
-        if constexpr (byte_order == ByteOrder::big) w = reversed_bytes(w);
-        std::memcpy(cells, &w, sizeof w);
+        if (byte_order == ByteOrder::big) w = reversed_bytes(w);
+        std::memcpy(bytes, &w, sizeof w);
     }
 }
+
+// Eight digit cells as one word, and back.
+constexpr Word load_word(const signed char* cells) noexcept { return load_bytes(cells); }
+constexpr void store_word(signed char* cells, Word w) noexcept { store_bytes(cells, w); }
+
+// Sets `count` cells, a multiple of 60, to 0. In pieces of 60: compilers write each with a few
+// vector stores, where one fill of 300 becomes a string instruction several times slower.
+constexpr void clear_cells(signed char* cells, int count) noexcept {
+    if (portable()) {
+        for (int k = 0; k < count; ++k) cells[k] = 0;
+    } else {
+        for (int k = 0; k < count; k += 60) std::memset(cells + k, 0, 60);
+    }
+}
+
+// Copies `count` cells, 0 <= count <= 127 (plain loops: g++ 12 at -O3 warns of std::copy with a
+// count it cannot see to be non-negative).
+constexpr void copy_cells(const signed char* from, int count, signed char* to) noexcept {
+    for (int i = 0; i < count; ++i) to[i] = from[i];
+}
+
+// The full product of two 64-bit words: high and low halves.
+struct WideProduct {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+constexpr WideProduct multiply_wide(std::uint64_t a, std::uint64_t b) noexcept {
+#if defined(__SIZEOF_INT128__)
+    if (!portable()) {
+        __extension__ using Wide = unsigned __int128;
+        const Wide p = static_cast<Wide>(a) * b;
+        return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
+    }
+#endif
+    // Four products of 32-bit halves, as long multiplication in base 2^32.
+    constexpr std::uint64_t half = 0xFFFFFFFF;
+    const std::uint64_t a0 = a & half, a1 = a >> 32, b0 = b & half, b1 = b >> 32;
+    const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+    const std::uint64_t middle = (p00 >> 32) + (p01 & half) + (p10 & half);
+    return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & half)};
+}
+
+// Division of numbers below 2^62 by one divisor d, 1 <= d < 2^32, many times over: by a
+// multiplication with a reciprocal made once (the round-up method of Granlund and Montgomery),
+// which is quicker than a division instruction. With l the least number such that d <= 2^l and
+// k = 62 + l, the reciprocal is m = floor(2^k / d) + 1, so m * d = 2^k + e with 0 < e <= d <=
+// 2^l, and then floor(x * m / 2^k) = floor(x / d) for every x < 2^62 (the excess x * e / 2^k
+// stays below 1 / d). m < 2^63 + 1. The portable form divides.
+class Divisor {
+public:
+    constexpr explicit Divisor(std::uint32_t d) noexcept : d_(d) {
+        int l = 0;
+        while ((std::uint64_t{1} << l) < d) ++l;
+        shift_ = 62 + l;
+        // 2^k / d in two steps of a long division, as 2^(l + 30) * 2^32: the first quotient
+        // is below 2^31, since d > 2^(l - 1), and its remainder below 2^32.
+        const std::uint64_t upper = std::uint64_t{1} << (l + 30);
+        const std::uint64_t lower = (upper % d) << 32;
+        reciprocal_ = (upper / d << 32) + lower / d + 1;
+    }
+
+    [[nodiscard]] constexpr std::uint32_t value() const noexcept { return d_; }
+
+    // floor(x / d) for x < 2^62.
+    [[nodiscard]] constexpr std::uint64_t quotient(std::uint64_t x) const noexcept {
+        if (portable()) return x / d_;
+        const WideProduct p = multiply_wide(x, reciprocal_);
+        return shift_ >= 64 ? p.high >> (shift_ - 64)
+                            : (p.high << (64 - shift_)) | (p.low >> shift_);
+    }
+
+private:
+    std::uint32_t d_;
+    int shift_ = 0;
+    std::uint64_t reciprocal_ = 0;
+};
 
 // Whether the library is built with exceptions; builds without them (-fno-exceptions) have none.
 #if defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)

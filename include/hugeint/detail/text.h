@@ -48,25 +48,15 @@ constexpr std::to_chars_result to_chars(char* first, char* last, const HugeInt& 
     char* p = first;
     if (minus) *p++ = '-';
     if (count == 0) *p++ = '0';
-    if (!detail::in_constant_evaluation() && count >= word_cells) {
+    if (count >= word_cells) {
         // Eight digits at a time: a word of eight cells has the lowest digit in its lowest byte,
-        // the text wants the highest first, so its bytes are turned round (to the order of
-        // memory on this machine) and '0' added to each. The top eight digits are written first,
-        // then the whole words from the bottom up, each at its place from the end of the text;
-        // where the last of them reaches into the top eight, it writes the same characters again.
+        // the text wants the highest first, so its bytes are turned round and '0' added to each.
+        // The top eight digits are written first, then the whole words from the bottom up, each
+        // at its place from the end of the text; where the last of them reaches into the top
+        // eight, it writes the same characters again.
         const auto write_word = [](char* to, const signed char* from) {
-            detail::Word chars = detail::load_word(from);
-            if constexpr (detail::byte_order != detail::ByteOrder::big) {
-                chars = detail::reversed_bytes(chars);
-            }
-            chars += '0' * detail::every_byte;
-            if constexpr (detail::byte_order == detail::ByteOrder::unknown) {
-                for (int k = 0; k < word_cells; ++k, chars >>= 8) {
-                    to[k] = static_cast<char>(chars & 0xFF);
-                }
-            } else {
-                std::memcpy(to, &chars, sizeof chars);
-            }
+            const detail::Word chars = detail::reversed_bytes(detail::load_word(from));
+            detail::store_bytes(to, chars + '0' * detail::every_byte);
         };
         char* const end = p + count;
         write_word(p, cells + count - word_cells);

@@ -3,18 +3,13 @@
 #ifndef HUGEINT_DETAIL_VALUE_H
 #define HUGEINT_DETAIL_VALUE_H
 
+#include "limbs.h"
+#include "words.h"
+
 namespace hugeint {
 
-constexpr void HugeInt::clear_cells() noexcept {
-    if (detail::in_constant_evaluation()) {
-        for (signed char& cell : digit) cell = 0;  // cppcheck-suppress useStlAlgorithm
-    } else {
-        for (int k = 0; k < cells; k += 60) std::memset(digit + k, 0, 60);
-    }
-}
-
 constexpr HugeInt HugeInt::fresh() noexcept {
-    if (detail::in_constant_evaluation()) return HugeInt();
+    if (detail::portable()) return HugeInt();
     return HugeInt(Blank{});
 }
 
@@ -51,14 +46,21 @@ constexpr bool HugeInt::add_digit(int dig) noexcept {
 
 constexpr void HugeInt::trim() noexcept {
     int count = ndigits;
-    if (!detail::in_constant_evaluation()) {  // whole words of zeros first
-        while (count >= detail::word_cells &&
-               detail::load_word(digit + count - detail::word_cells) == 0) {
-            count -= detail::word_cells;
-        }
+    while (count >= detail::word_cells &&  // whole words of zeros first
+           detail::load_word(digit + count - detail::word_cells) == 0) {
+        count -= detail::word_cells;
     }
     while (count > 0 && digit[count - 1] == 0) --count;
     ndigits = count;
+}
+
+constexpr detail::Limbs HugeInt::limbs() const noexcept {
+    return detail::limbs_of_cells(digit, ndigits);
+}
+
+constexpr void HugeInt::assign(const detail::Limbs& x, bool negative) noexcept {
+    ndigits = detail::cells_of_limbs(x, digit);
+    sign = negative ? 1U : 0U;
 }
 
 constexpr HugeInt abs(const HugeInt& hi) noexcept {

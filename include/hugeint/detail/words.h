@@ -1,12 +1,16 @@
-// The word kernel: eight cells as one 64-bit word, and the column arithmetic done on them.
+// The word kernel: eight cells as one 64-bit word, the column arithmetic done on them, and the
+// conversion of a word of cells to a limb of eight digits and back.
 //
 // Addition, subtraction, comparison and multiplication by a digit work on eight columns at once:
 // eight cells, one digit per byte, taken as one word by load_word(), whose byte k is cell k. A
 // carry or borrow out of one byte goes into the next, as it goes from one column to the next on
 // paper, and the word compares as a number as its cells compare from the top down.
+// Multiplication and division take the eight digits of a word as one number below 10^8 instead.
 
 #ifndef HUGEINT_DETAIL_WORDS_H
 #define HUGEINT_DETAIL_WORDS_H
+
+#include <cstdint>
 
 #include "platform.h"
 
@@ -51,19 +55,49 @@ constexpr Word subtract_columns(Word a, Word b, unsigned& borrow) noexcept {
 
 // p / 10 in each byte of p, for bytes of at most 81 (a digit times a digit): (p * 103) >> 10, in
 // 16-bit lanes, the even bytes and the odd bytes apart, so that no product reaches the next lane.
+// Exact up to 99, which word_of_limb() below needs too.
 constexpr bool tens_by_103_exact() noexcept {
-    for (int p = 0; p <= 81; ++p) {
+    for (int p = 0; p <= 99; ++p) {
         if ((p * 103) >> 10 != p / 10) return false;
     }
     return true;
 }
-static_assert(tens_by_103_exact(), "(p * 103) >> 10 is p / 10 for every product of two digits");
+static_assert(tens_by_103_exact(), "(p * 103) >> 10 is p / 10 for every p of two digits");
 constexpr Word tens_of(Word p) noexcept {
     constexpr Word low_bytes = 0x00FF00FF00FF00FF;
     constexpr Word low_nibbles = 0x000F000F000F000F;
     const Word even = ((p & low_bytes) * 103 >> 10) & low_nibbles;
     const Word odd = (((p >> 8) & low_bytes) * 103 >> 10) & low_nibbles;
     return even | odd << 8;
+}
+
+// The number below 10^8 whose eight digits are the cells of a word, byte k of weight 10^k:
+// neighbouring bytes are paired into 16-bit lanes of 0 to 99, those into 32-bit lanes of 0 to
+// 9,999, and the two lanes into one number; each product stays inside its lane.
+constexpr std::uint32_t limb_of_word(Word w) noexcept {
+    constexpr Word bytes = 0x00FF00FF00FF00FF;
+    constexpr Word pairs = 0x0000FFFF0000FFFF;
+    w = (w & bytes) + (w >> 8 & bytes) * 10;
+    w = (w & pairs) + (w >> 16 & pairs) * 100;
+    return static_cast<std::uint32_t>((w & 0xFFFFFFFF) + (w >> 32) * 10000);
+}
+
+// The word of cells of a number v below 10^8, the way back: v splits into two 32-bit lanes of
+// v % 10^4 and v / 10^4, each lane into two 16-bit lanes by y / 100 = (y * 5243) >> 19, and
+// each of those into two bytes by z / 10 = (z * 103) >> 10, all lanes at once.
+constexpr bool hundreds_by_5243_exact() noexcept {
+    for (unsigned y = 0; y < 10000; ++y) {
+        if ((y * 5243) >> 19 != y / 100) return false;
+    }
+    return true;
+}
+static_assert(hundreds_by_5243_exact(), "(y * 5243) >> 19 is y / 100 below 10^4");
+constexpr Word word_of_limb(std::uint32_t v) noexcept {
+    Word w = (v % 10000) | Word{v / 10000} << 32;
+    const Word hundreds = (w * 5243 >> 19) & 0x0000007F0000007F;
+    w = (w - hundreds * 100) | hundreds << 16;
+    const Word tens = (w * 103 >> 10) & 0x000F000F000F000F;
+    return (w - tens * 10) | tens << 8;
 }
 
 }  // namespace hugeint::detail
