@@ -175,36 +175,77 @@ constexpr void short_divide(const Limbs& x, const Divisor& d, Limbs* quot, Limbs
     }
 }
 
-// The approximate value of the `count` limbs of `x` from limb `top` down, as a double.
-constexpr double leading_value(const Limb* x, int top, int count) noexcept {
-    double value = 0;
-    for (int k = top; k > top - count; --k) value = value * limb_base + x[k];
-    return value;
+// Short division by a divisor of two limbs, 10^8 <= v < 10^16, with the remainder carried in a
+// word: each step brings down the next limb beside the remainder r < v, and how many times v
+// goes into current = r * 10^8 + limb (below 10^24) is estimated in floating point. That is the
+// true quotient limb or one off, either way (a relative error of a few units of 2^-53 on a
+// quotient below 10^8), and the remainder current - estimate * v, which lies between -v and 2v,
+// shows which: computed in 64-bit arithmetic, which wraps modulo 2^64, it is exact. The
+// corrections repeat until it lies in [0, v), so the result does not depend on how the machine
+// rounds.
+constexpr void divide_by_two_limbs(const Limbs& x, std::uint64_t v, Limbs* quot,
+                                   Limbs* rem) noexcept {
+    // (r * 10^8 + limb) / v as r * (10^8 / v) + limb / v, so that the step waits on the
+    // remainder of the one before for a single multiplication; through signed integers, which
+    // convert to and from double in one instruction.
+    const double inverse = 1 / static_cast<double>(static_cast<std::int64_t>(v));
+    const double base_inverse = limb_base * inverse;
+    Limbs q;
+    std::uint64_t r = 0;
+    for (int k = x.size - 1; k >= 0; --k) {
+        const double estimate = static_cast<double>(static_cast<std::int64_t>(r)) * base_inverse +
+                                x.limb[k] * inverse;
+        std::uint64_t times =
+            estimate >= limb_base
+                ? limb_base - 1
+                : static_cast<std::uint64_t>(static_cast<std::int64_t>(estimate));
+        std::uint64_t left = r * limb_base + x.limb[k] - times * v;  // modulo 2^64
+        for (; left >> 63 != 0; --times) left += v;                 // below zero: one fewer
+        for (; left >= v; ++times) left -= v;                        // v or more: one more
+        q.limb[k] = static_cast<Limb>(times);
+        r = left;
+    }
+    if (quot != nullptr) {
+        q.size = x.size;
+        q.trim();
+        *quot = q;
+    }
+    if (rem != nullptr) {
+        *rem = Limbs();
+        rem->limb[0] = static_cast<Limb>(r % limb_base);
+        rem->limb[1] = static_cast<Limb>(r / limb_base);
+        rem->size = 2;
+        rem->trim();
+    }
 }
 
-// Long division of u by v, v of two limbs or more, u >= v: Knuth's algorithm D in base 10^8.
+// The approximate value of the three limbs x[top], x[top - 1], x[top - 2], as a double.
+constexpr double leading_value(const Limb* x, int top) noexcept {
+    return (static_cast<double>(x[top]) * limb_base + x[top - 1]) * limb_base + x[top - 2];
+}
+
+// Long division of u by v, v of three limbs or more, u >= v: Knuth's algorithm D in base 10^8.
 // The running remainder is worked on in place, as on paper: at step j it is the v.size + 1 limbs
 // w[j .. j + v.size], the remainder of the step above with limb j of the dividend brought down
 // beside it, so it is less than 10^8 times v and the quotient limb is below 10^8.
 //
 // Each quotient limb is estimated from the leading limbs, as one estimates a quotient digit by
-// eye: the top three limbs of v (all of them when it has two) and as many of the remainder and
-// one more, divided in floating point. Cutting both to their leading limbs moves the quotient by
-// less than 10^-8 (v's lead is at least 10^16), and the rounding of the doubles by less than
-// 10^-6 (a relative error of a few units of 2^-53 on a quotient below 10^8): so the estimate is
-// the true limb or one off, either way. The remainder then shows which: below zero after the
-// estimate times v is subtracted, the estimate was too large and v is added back; still v or
-// more, it was too small and v is subtracted once more. The corrections repeat until the
-// remainder lies in [0, v), so the result does not depend on how the machine rounds.
+// eye: the top four limbs of the remainder over the top three of v, in floating point. Cutting
+// both to their leading limbs moves the quotient by less than 10^-8 (v's lead is at least
+// 10^16), and the rounding of the doubles by less than 10^-6 (a relative error of a few units of
+// 2^-53 on a quotient below 10^8): so the estimate is the true limb or one off, either way. The
+// remainder then shows which: below zero after the estimate times v is subtracted, the estimate
+// was too large and v is added back; still v or more, it was too small and v is subtracted once
+// more. The corrections repeat until the remainder lies in [0, v), so the result does not depend
+// on how the machine rounds.
 constexpr void long_divide(const Limbs& u, const Limbs& v, Limbs* quot, Limbs* rem) noexcept {
     const int n = v.size;
     Limbs w = u;  // the running remainder; w.limb[u.size] is 0, the room long division needs
     Limbs q;
-    const int lead = n >= 3 ? 3 : n;
-    const double v_lead = leading_value(v.limb, n - 1, lead);
+    const double inverse = 1 / leading_value(v.limb, n - 1);
     for (int j = u.size - n; j >= 0; --j) {
         Limb* const r = w.limb + j;  // r[0 .. n]: the running remainder
-        const double estimate = leading_value(r, n, lead + 1) / v_lead;
+        const double estimate = (leading_value(r, n) * limb_base + r[n - 3]) * inverse;
         Limb q_limb = estimate >= limb_base - 1 ? limb_base - 1 : static_cast<Limb>(estimate);
         // r -= q_limb * v, column by column with a carry of the product and a borrow.
         std::int64_t top = r[n];
@@ -271,6 +312,8 @@ constexpr void divide(const Limbs& u, const Limbs& v, Limbs* quot, Limbs* rem) n
         if (quot != nullptr) *quot = Limbs();
     } else if (v.size == 1) {
         short_divide(u, Divisor(v.limb[0]), quot, rem);
+    } else if (v.size == 2) {
+        divide_by_two_limbs(u, std::uint64_t{v.limb[1]} * limb_base + v.limb[0], quot, rem);
     } else {
         long_divide(u, v, quot, rem);
     }

@@ -1,0 +1,224 @@
+// Long multiplication and long division against GMP: every pair of lengths from 1 to 127
+// digits, and the corners that random operands almost never reach (the quotient estimate one
+// off either way, a quotient limb of zeros, cells above the count that hold old digits, an
+// operand that is also the target, and products one digit past the capacity). Built twice: as
+// the library is, and with HUGEINT_PORTABLE, where run time takes the code of constant
+// evaluation.
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <hugeint.h>
+#include "hugeint_access.h"
+#include "number_generator.h"
+
+namespace {
+
+using I = HugeIntAccess;
+
+// `count` random digits, the first not 0.
+std::string random_digits(NumberGenerator& gen, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += static_cast<char>('0' + gen.uniform(i == 0 ? 1 : 0, 9));
+    return text;
+}
+
+// The operand shapes that decide carries, borrows and quotient estimates: random digits, all
+// 9s, 10^(n - 1) and 10^n - 1 is all 9s; 10^(n - 1) + 1; a 1 followed by 9s.
+std::vector<std::string> shapes(NumberGenerator& gen, int n) {
+    return {random_digits(gen, n), std::string(static_cast<std::size_t>(n), '9'),
+            "1" + std::string(static_cast<std::size_t>(n - 1), '0'),
+            n == 1 ? "1" : "1" + std::string(static_cast<std::size_t>(n - 2), '0') + "1",
+            "1" + std::string(static_cast<std::size_t>(n - 1), '9')};
+}
+
+std::string text_of(const mpz_class& v) { return v.get_str(); }
+
+// a * b, a / b and a % b against GMP, for each sign of each (or for the one pair of signs
+// `only`: 0 to 3); the product is checked to throw where it does not fit.
+void check_pair(const std::string& ta, const std::string& tb, int only = -1) {
+    for (int signs = 0; signs < 4; ++signs) {
+        if (only >= 0 && signs != only) continue;
+        {
+            const std::string xa = (signs & 1 ? "-" : "") + ta;
+            const std::string xb = (signs & 2 ? "-" : "") + tb;
+            SCOPED_TRACE("a=" + xa + " b=" + xb);
+            const HugeInt a(xa);
+            const HugeInt b(xb);
+            const mpz_class ga(xa);
+            const mpz_class gb(xb);
+            const mpz_class gp = ga * gb;
+            if (text_of(abs(gp)).size() <= static_cast<std::size_t>(HugeInt::max_digits)) {
+                const HugeInt p = a * b;
+                ASSERT_EQ(to_string(p), text_of(gp));
+                ASSERT_TRUE(I::is_normal(p));
+            } else {
+                ASSERT_THROW(static_cast<void>(a * b), std::overflow_error);
+            }
+            const HugeIntDiv qr = div(a, b);
+            ASSERT_EQ(to_string(qr.quot), text_of(ga / gb));  // truncated, as C++ does
+            ASSERT_EQ(to_string(qr.rem), text_of(ga % gb));
+            ASSERT_TRUE(I::is_normal(qr.quot) && I::is_normal(qr.rem));
+            // The remainder's sign flag is the dividend's, the quotient's the exclusive or, for
+            // zeros too.
+            EXPECT_EQ(I::sign_flag(qr.rem), I::sign_flag(a));
+            EXPECT_EQ(I::sign_flag(qr.quot), I::sign_flag(a) != I::sign_flag(b));
+        }
+    }
+}
+
+TEST(LongArithmeticAgainstGmp, EveryPairOfLengths) {
+    NumberGenerator gen(19);
+    for (int n = 1; n <= HugeInt::max_digits; ++n) {
+        for (int m = 1; m <= HugeInt::max_digits; ++m) {
+            const std::vector<std::string> as = shapes(gen, n);
+            const std::vector<std::string> bs = shapes(gen, m);
+            // Random by random with all four pairs of signs, and each shape against a random
+            // operand and itself, with signs that change from one pair of lengths to the next.
+            check_pair(as[0], bs[0]);
+            for (std::size_t s = 1; s < as.size(); ++s) {
+                const int signs = (n + m + static_cast<int>(s)) % 4;
+                check_pair(as[s], bs[0], signs);
+                check_pair(as[0], bs[s], signs);
+                check_pair(as[s], bs[s], signs);
+            }
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// Dividends q * b - 1, q * b and q * b + b - 1 (remainder b - 1, 0 and b - 1 again, one quotient
+// apart): a quotient limb estimated one too large or one too small shows there. The divisors
+// have a full top limb (8, 16, ... digits), all 9s, or a top limb of 10000000 followed by 9s,
+// where an estimate from the leading limbs is most often off.
+TEST(LongArithmeticAgainstGmp, QuotientEstimateOffByOne) {
+    NumberGenerator gen(20);
+    std::vector<std::string> divisors;
+    for (int m = 1; m <= 126; ++m) {
+        divisors.push_back(random_digits(gen, m));
+        divisors.push_back(std::string(static_cast<std::size_t>(m), '9'));
+        if (m > 8)
+            divisors.push_back("10000000" + std::string(static_cast<std::size_t>(m - 8), '9'));
+    }
+    for (const std::string& tb : divisors) {
+        const mpz_class b(tb);
+        for (int round = 0; round < 4; ++round) {
+            const int room = HugeInt::max_digits - static_cast<int>(tb.size());
+            if (room < 1) break;
+            const int q_length = gen.uniform(1, room);
+            const mpz_class q(round == 0 ? std::string(static_cast<std::size_t>(q_length), '9')
+                                         : random_digits(gen, q_length));
+            for (const mpz_class& a :
+                 {mpz_class(q * b - 1), mpz_class(q * b), mpz_class(q * b + b - 1)}) {
+                if (text_of(a).size() > static_cast<std::size_t>(HugeInt::max_digits)) continue;
+                check_pair(text_of(a), tb);
+            }
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// Quotients with a limb of eight zeros (and the remainder's limbs likewise).
+TEST(LongArithmeticAgainstGmp, QuotientsWithZeroLimbs) {
+    NumberGenerator gen(21);
+    for (int m = 1; m <= 60; ++m) {
+        const std::string tb = random_digits(gen, m);
+        for (const std::string& tq :
+             {"1" + std::string(8, '0') + "1", "7" + std::string(16, '0') + "3",
+              random_digits(gen, 3) + std::string(24, '0') + random_digits(gen, 5)}) {
+            const mpz_class a = mpz_class(tq) * mpz_class(tb) + mpz_class(tb) / 2;
+            if (text_of(a).size() <= static_cast<std::size_t>(HugeInt::max_digits)) {
+                check_pair(text_of(a), tb);
+            }
+        }
+    }
+}
+
+// Operands whose cells above the count still hold the digits of an earlier, longer value:
+// from_chars writes only the digits it reads.
+TEST(LongArithmeticAgainstGmp, OldDigitsAboveTheCount) {
+    NumberGenerator gen(22);
+    for (int n = 1; n <= 127; n += 3) {
+        for (int m = 1; m <= 127; m += 5) {
+            const std::string ta = random_digits(gen, n);
+            const std::string tb = random_digits(gen, m);
+            HugeInt a(std::string(127, '9'));
+            HugeInt b(std::string(127, '8'));
+            ASSERT_EQ(from_chars(ta.data(), ta.data() + ta.size(), a).ec, std::errc());
+            ASSERT_EQ(from_chars(tb.data(), tb.data() + tb.size(), b).ec, std::errc());
+            const mpz_class ga(ta);
+            const mpz_class gb(tb);
+            SCOPED_TRACE("a=" + ta + " b=" + tb);
+            if (n + m <= 127) {
+                EXPECT_EQ(to_string(a * b), text_of(ga * gb));
+            }
+            EXPECT_EQ(to_string(a / b), text_of(ga / gb));
+            EXPECT_EQ(to_string(a % b), text_of(ga % gb));
+            EXPECT_EQ(to_string(gcd(a, b)), text_of(gcd(ga, gb)));
+            EXPECT_EQ(to_string(isqrt(a)), text_of(sqrt(ga)));
+            HugeInt c = a;
+            if (n < 127) {
+                c *= 7;
+                EXPECT_EQ(to_string(c), text_of(ga * 7));
+            }
+            if (n <= 117) {
+                c = a;
+                c *= 1234567891;
+                EXPECT_EQ(to_string(c), text_of(ga * 1234567891));
+            }
+        }
+    }
+}
+
+// An operand that is also the target, or both operands one value.
+TEST(LongArithmetic, OperandIsTheTarget) {
+    const std::string text = "98765432109876543210987654321098765432109876543210987654321";
+    const mpz_class g(text);
+    HugeInt a(text);
+    a *= a;
+    EXPECT_EQ(to_string(a), text_of(g * g));
+    a = HugeInt(text);
+    a /= a;
+    EXPECT_EQ(to_string(a), "1");
+    a = HugeInt("-" + text);
+    a = a % a;
+    EXPECT_EQ(to_string(a), "0");
+    EXPECT_TRUE(I::sign_flag(a));  // the dividend's
+    a = HugeInt(text);
+    a %= a;
+    EXPECT_EQ(to_string(a), "0");
+    a = HugeInt(text);
+    const HugeIntDiv qr = div(a, a);
+    EXPECT_EQ(to_string(qr.quot), "1");
+    EXPECT_EQ(to_string(qr.rem), "0");
+    a = HugeInt(text);
+    a = gcd(a, a);
+    EXPECT_EQ(to_string(a), text);
+}
+
+// n + m - 1 <= 127 digits does not make a product fit: two factors of 64 digits may have 128.
+// Such a product throws, and the target of *= is unchanged.
+TEST(LongArithmetic, ProductOneDigitPastTheCapacity) {
+    const HugeInt big(std::string(64, '9'));         // 10^64 - 1: its square has 128 digits
+    const HugeInt just("1" + std::string(63, '0'));  // 10^63: its square has 127
+    const HugeInt over("4" + std::string(63, '0'));  // 4 * 10^63: times itself, 128 digits
+    EXPECT_EQ((just * just).length(), 127);
+    for (const auto& [x, y] : {std::pair<HugeInt, HugeInt>{big, big}, {over, over}, {big, -over}}) {
+        HugeInt target = x;
+        EXPECT_THROW(target *= y, std::overflow_error);
+        EXPECT_EQ(target, x);
+        HugeInt result(5);
+        EXPECT_TRUE(ckd_mul(&result, x, y));
+        EXPECT_EQ(result, HugeInt(5));
+    }
+    HugeInt target = big;
+    EXPECT_THROW(target *= target, std::overflow_error);
+    EXPECT_EQ(target, big);
+    EXPECT_THROW(static_cast<void>(pow(big, 2)), std::overflow_error);
+}
+
+}  // namespace
