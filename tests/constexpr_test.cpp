@@ -1,6 +1,5 @@
-// HugeInt in constant expressions: the digit-at-a-time paths that serve compile time give what
-// the word-at-a-time paths give at run time. Built as C++17 (construction, + - *, comparisons,
-// limits) and as C++20 (everything else but the streams and the hash).
+// HugeInt in constant expressions give what run time gives: the same algorithms, with the
+// portable leaves. Built as C++17 and as C++20 (which adds constinit).
 
 #include <gtest/gtest.h>
 #include <hugeint/hugeint.h>
@@ -47,14 +46,16 @@ constexpr HugeInt counted = [] {
 }();
 static_assert(counted == 1201, "compound assignment");
 
-#if __cplusplus >= 202002L
 static_assert(HugeInt(1000) / 7 == 142 && HugeInt(-1000) % 7 == -6, "division");
 static_assert(div(HugeInt(-1000), HugeInt(7)).quot == -142, "div");
 static_assert(pow(HugeInt(2), 100) == HugeInt(std::string_view("1267650600228229401496703205376")),
               "pow and the string constructor");
 static_assert(gcd(HugeInt(84), HugeInt(-36)) == 12 && abs(HugeInt(-3)) == 3, "gcd, abs");
 static_assert(static_cast<long long>(HugeInt(-42)) == -42, "conversion to an integer");
+static_assert(isqrt(HugeInt(1000001)) == 1000 && lcm(HugeInt(4), HugeInt(6)) == 12, "isqrt, lcm");
+#if __cplusplus >= 202002L
 constinit HugeInt initialised = 42;
+#endif
 constexpr std::array<char, 6> written = [] {
     std::array<char, 6> text{};
     (void)to_chars(text.data(), text.data() + text.size(), HugeInt(-4321));
@@ -68,7 +69,6 @@ constexpr HugeInt parsed = [] {
     return h;
 }();
 static_assert(parsed == -123, "from_chars");
-#endif
 
 // Operands of every length, from a seed; runs of 9s and 0s, where carries and borrows travel
 // furthest, between random digits.
@@ -91,9 +91,7 @@ constexpr int cases = 24;
 
 struct Results {
     std::array<HugeInt, cases> sum{}, difference{}, product{};
-#if __cplusplus >= 202002L
     std::array<HugeInt, cases> quotient{}, remainder{}, power{}, divisor{};
-#endif
 };
 
 // The same function gives the compile-time results (below) and the run-time ones (in the test).
@@ -108,12 +106,10 @@ constexpr Results compute() {
         r.sum[i] = a + b;
         r.difference[i] = a - b;
         if (length_a + length_b <= 127) r.product[i] = a * b;
-#if __cplusplus >= 202002L
         r.quotient[i] = a / b;
         r.remainder[i] = a % b;
         r.power[i] = pow(b, 127 / length_b - 1);
-        r.divisor[i] = gcd(a % 1000000007 * 6, b % 1000000007 * 4);
-#endif
+        r.divisor[i] = gcd(a, b);
     }
     return r;
 }
@@ -134,12 +130,10 @@ TEST(ConstantExpressions, GiveWhatRunTimeGives) {
         expect_identical(at_compile_time.sum[i], at_run_time.sum[i], "sum", i);
         expect_identical(at_compile_time.difference[i], at_run_time.difference[i], "difference", i);
         expect_identical(at_compile_time.product[i], at_run_time.product[i], "product", i);
-#if __cplusplus >= 202002L
         expect_identical(at_compile_time.quotient[i], at_run_time.quotient[i], "quotient", i);
         expect_identical(at_compile_time.remainder[i], at_run_time.remainder[i], "remainder", i);
         expect_identical(at_compile_time.power[i], at_run_time.power[i], "power", i);
         expect_identical(at_compile_time.divisor[i], at_run_time.divisor[i], "gcd", i);
-#endif
     }
 }
 
