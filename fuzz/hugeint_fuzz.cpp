@@ -239,15 +239,18 @@ int digit_count(const mpz_class& v) {
 std::string number_text(Bytes& in) {
     const int choice = in.next();
     int length = 0;
-    switch (choice % 4) {
+    switch (choice % 5) {
         case 0:
-            length = choice / 4 % 4;
+            length = choice / 5 % 4;
             break;
         case 1:
-            length = 60 + choice / 4 % 7;
+            length = 60 + choice / 5 % 7;
             break;
         case 2:
-            length = 124 + choice / 4 % 5;
+            length = 124 + choice / 5 % 5;
+            break;
+        case 3:  // at a limb's edge: 8k - 1, 8k and 8k + 1 digits
+            length = 8 * (1 + choice / 5 % 16) - 1 + in.next() % 3;
             break;
         default:
             length = in.next() % 129;
@@ -478,6 +481,21 @@ void fuzz_arithmetic(Bytes& in) {
 
     // A zero quotient has the exclusive or of the flags, a zero remainder the dividend's.
     check_division(a, b.value, b.exact, ab);
+    // Dividends next to a multiple of b: a * b + d for d = -1, 0, b - 1 or b, where a quotient
+    // limb estimated one off either way must be put right.
+    if (b.exact != 0) {
+        const int pick = in.next() % 4;
+        const mpz_class near = a.exact * b.exact + (pick == 0   ? mpz_class(-1)
+                                                    : pick == 1 ? mpz_class(0)
+                                                    : pick == 2 ? mpz_class(b.exact - 1)
+                                                                : b.exact);
+        Operand c;
+        const std::string near_text = near.get_str();
+        const std::string near_digits = near < 0 ? near_text.substr(1) : near_text;
+        if (near_digits.size() <= HugeInt::max_digits && read_operand(near_text, c)) {
+            check_division(c, b.value, b.exact, str(c.value) + " and " + str(b.value));
+        }
+    }
     check_division(a, HugeInt(k), mpz_class(k), ak);
     check_pow(a, in.next(), ab);
     mpz_class g;

@@ -193,14 +193,13 @@ constexpr void divide_by_two_limbs(const Limbs& x, std::uint64_t v, Limbs* quot,
     Limbs q;
     std::uint64_t r = 0;
     for (int k = x.size - 1; k >= 0; --k) {
-        const double estimate = static_cast<double>(static_cast<std::int64_t>(r)) * base_inverse +
-                                x.limb[k] * inverse;
-        std::uint64_t times =
-            estimate >= limb_base
-                ? limb_base - 1
-                : static_cast<std::uint64_t>(static_cast<std::int64_t>(estimate));
+        const double estimate =
+            static_cast<double>(static_cast<std::int64_t>(r)) * base_inverse + x.limb[k] * inverse;
+        std::uint64_t times = estimate >= limb_base
+                                  ? limb_base - 1
+                                  : static_cast<std::uint64_t>(static_cast<std::int64_t>(estimate));
         std::uint64_t left = r * limb_base + x.limb[k] - times * v;  // modulo 2^64
-        for (; left >> 63 != 0; --times) left += v;                 // below zero: one fewer
+        for (; left >> 63 != 0; --times) left += v;                  // below zero: one fewer
         for (; left >= v; ++times) left -= v;                        // v or more: one more
         q.limb[k] = static_cast<Limb>(times);
         r = left;
