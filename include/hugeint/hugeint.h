@@ -3,9 +3,11 @@
 // A value is a row of decimal digits, one per cell and least significant first, with a separate
 // sign flag. It owns no heap storage and is trivially copyable: copying one copies a few hundred
 // bytes and nothing else. The arithmetic is done as it is done by hand: long addition with a
-// carry, subtraction that borrows from the column above, long multiplication by shifted partial
-// products added up column by column, and long division that brings down one digit at a time.
-// At run time addition, subtraction and comparison take eight columns per machine word.
+// carry, subtraction that borrows from the column above, long multiplication by partial
+// products added up column by column, and long division that estimates each quotient digit from
+// the leading digits and puts the estimate right. Addition, subtraction and comparison take
+// eight columns per machine word; multiplication and division take eight digits as one limb, a
+// number below 10^8, and so work in base 10^8 as on paper in base 10.
 //
 // Everything is in namespace hugeint and found by argument-dependent lookup on a HugeInt
 // argument. <hugeint.h> brings HugeInt and BOOL into the global namespace for older code.
@@ -20,10 +22,16 @@
 // to_chars and the stream reader report their errors by their results, with or without
 // exceptions: they are how code built without them handles an error.
 //
-// Constant expressions. HugeInt is a literal type. In C++20 every operation but the stream
-// operators, to_string and the hash can be evaluated at compile time; in C++17 the constructors
-// from built-in integers, + - * and their compound forms, negation, abs, the comparisons and
-// std::numeric_limits<HugeInt>. An overflow or a zero divisor there is a compile error.
+// Constant expressions. HugeInt is a literal type, and every operation but the stream
+// operators, to_string and the hash can be evaluated at compile time, in C++17 as in C++20: the
+// constructors, the arithmetic, division, pow, gcd, lcm, isqrt, the comparisons (and <=> in
+// C++20), the checked operations, from_chars, to_chars, the literal, the conversions and
+// std::numeric_limits<HugeInt>. They are the run-time algorithms themselves, and they fit the
+// compilers' default budgets: the heaviest, such as gcd of two 127-digit Fibonacci numbers
+// (Euclid's slowest case), takes less than a tenth of clang's and g++'s default limits. An
+// overflow or a zero divisor there is a compile error. Defining HUGEINT_PORTABLE before the
+// first include makes run time take the code of constant evaluation too (plain loops over the
+// cells, no word loads, vector instructions or compiler builtins).
 //
 // Built-in integers. Every built-in integer type converts to HugeInt exactly and implicitly, so
 // one may stand on either side of every arithmetic and comparison operator (`2 * h`, `5 < h`).
@@ -31,7 +39,8 @@
 // back is explicit and checked: `static_cast<long long>(h)`.
 //
 // Truth values. The comparisons return a BOOL: 0 for false, -1 for true, except that `operator>`
-// returns 1 when it answers true because its left operand is not negative.
+// returns 1 when it answers true for a positive left operand (not for a zero left operand
+// greater than a negative right one: HugeInt(0) > HugeInt(-5) is -1).
 //
 // Zeros. A zero may carry its sign flag either way (HugeInt(0) has it set, HugeInt() clear). The
 // flag of a zero makes no difference to any operation: all zeros compare equal and print as "0".
@@ -268,8 +277,8 @@ public:
         return least_common_multiple(HugeInt(a), b);
     }
 
-    // The floor of the square root of h >= 0, found digit by digit as taught, two digits of h
-    // to each of the root. Throws std::domain_error for a negative h.
+    // The floor of the square root of h >= 0, by Newton's method in integers. Throws
+    // std::domain_error for a negative h.
     [[nodiscard]] friend constexpr HugeInt isqrt(const HugeInt& h) { return h.square_root(); }
 
     // a = a * HugeInt(b) for a built-in integer b. On overflow `a` is left unchanged. A factor in
