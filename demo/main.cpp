@@ -273,7 +273,7 @@ void relation() {
 const char* const program = "tallomer";
 
 const char* const usage =
-    "Usage: tallomer [--help | --version]\n"
+    "Usage: tallomer [-h | --help | --version]\n"
     "\n"
     "A console demonstration of exact arithmetic on integers of up to 127 digits. Its menu leads\n"
     "to a power calculator, which writes x^1 .. x^y to \"powers.dat\" in the current directory,\n"
@@ -284,8 +284,8 @@ const char* const usage =
     "On a terminal a long table shows its progress, and Ctrl-C stops it, keeping the lines\n"
     "written so far.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the program's version and exit\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the program's version and exit\n"
     "\n"
     "Exit status: 0 after Quit or at the end of the input, 1 when standard output could not be\n"
     "written, 2 for a wrong argument.\n";
@@ -300,11 +300,14 @@ int output_failure() {
 // written: a write or flush that failed left badbit set.
 int exit_status(int status) { return cout.flush() ? status : output_failure(); }
 
-// What is wrong with the arguments, when they are not just --help or --version.
+// Whether `arg` asks for the usage: -h or --help.
+bool is_help(const std::string& arg) { return arg == "-h" || arg == "--help"; }
+
+// What is wrong with the arguments, when they are not just -h, --help or --version.
 std::string argument_error(int argc, const char* const argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help" || arg == "--version") continue;
+        if (is_help(arg) || arg == "--version") continue;
         return (arg.size() > 1 && arg[0] == '-' ? "unrecognized option '"
                                                 : "unexpected argument '") +
                arg + "'";
@@ -312,12 +315,12 @@ std::string argument_error(int argc, const char* const argv[]) {
     return "too many arguments";
 }
 
-// Any argument ends the program before the dialogue: --help and --version with status 0 (or 1
+// Any argument ends the program before the dialogue: -h, --help and --version with status 0 (or 1
 // when they could not be written), anything else with status 2 and two lines on the error
 // stream, what is wrong and where the usage is.
 int answer_arguments(int argc, const char* const argv[]) {
     const std::string arg = argv[1];
-    if (argc == 2 && arg == "--help") {
+    if (argc == 2 && is_help(arg)) {
         cout << usage;
         return exit_status(0);
     }

@@ -463,10 +463,19 @@ TEST_F(Demo, CommandLineOptions) {
     EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0);
     EXPECT_EQ(finished.err, "");
     const std::string usage = finished.out;
-    EXPECT_EQ(usage.rfind("Usage: tallomer", 0), 0U) << usage;
-    for (const char* topic : {"powers.dat", "current directory", "standard input", "pipe"}) {
+    EXPECT_EQ(usage.rfind("Usage: tallomer [-h | --help | --version]\n", 0), 0U) << usage;
+    for (const char* topic : {"powers.dat", "current directory", "standard input", "pipe",
+                              "\n  -h, --help     show this help and exit\n",
+                              "\n      --version  show the program's version and exit\n"}) {
         EXPECT_NE(usage.find(topic), std::string::npos) << topic;
     }
+
+    // -h is --help.
+    how.args = {"-h"};
+    finished = launch("4\n", how);
+    EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0);
+    EXPECT_EQ(finished.err, "");
+    EXPECT_EQ(finished.out, usage);
 
     // Anything else: one line that names the fault and one that points to --help, on the error
     // stream only; the dialogue does not start.
@@ -477,12 +486,13 @@ TEST_F(Demo, CommandLineOptions) {
     };
     const Case cases[] = {
         {{"--bogus"}, "tallomer: unrecognized option '--bogus'\n"},
-        {{"-h"}, "tallomer: unrecognized option '-h'\n"},
+        {{"-help"}, "tallomer: unrecognized option '-help'\n"},
         {{"--version=2"}, "tallomer: unrecognized option '--version=2'\n"},
         {{"powers.dat"}, "tallomer: unexpected argument 'powers.dat'\n"},
         {{""}, "tallomer: unexpected argument ''\n"},
         {{"--help", "-x"}, "tallomer: unrecognized option '-x'\n"},
         {{"--help", "--version"}, "tallomer: too many arguments\n"},
+        {{"-h", "--help"}, "tallomer: too many arguments\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -504,8 +514,8 @@ TEST_F(Demo, OutputThatCannotBeWritten) {
             std::vector<std::string> args;
             const char* input;
         };
-        const Case cases[] = {
-            {{}, "4\n"}, {{}, ""}, {{}, "1\n2\n5\n4\n"}, {{"--help"}, ""}, {{"--version"}, ""}};
+        const Case cases[] = {{{}, "4\n"},      {{}, ""},     {{}, "1\n2\n5\n4\n"},
+                              {{"--help"}, ""}, {{"-h"}, ""}, {{"--version"}, ""}};
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.input) + (c.args.empty() ? "" : c.args[0]));
             Launch how;
