@@ -287,12 +287,18 @@ TEST_F(Terminal, CtrlCStopsALongTable) {
         const long long last = std::stoll(match[4].str());  // after the progress line's groups
         ASSERT_GT(last, 0);
 
-        const std::string last_line = std::to_string(last) + ":\t1\n";
-        const std::string table = file("powers.dat");
-        EXPECT_EQ(table.substr(0, 16), "Powers of 1\n\n1:\t");
-        EXPECT_EQ(table.substr(table.size() - std::min(table.size(), last_line.size() + 1)),
-                  "\n" + last_line);
-        EXPECT_EQ(table.size(), ones_table_size(last)) << "lines missing or incomplete";
+        // Its beginning, its end and its size: the whole table may be a gigabyte.
+        const std::string last_line = "\n" + std::to_string(last) + ":\t1\n";
+        EXPECT_EQ(fs::file_size(in_dir("powers.dat")), ones_table_size(last))
+            << "lines missing or incomplete";
+        std::ifstream table(in_dir("powers.dat"), std::ios::binary);
+        std::string head(16, '\0');
+        table.read(&head[0], static_cast<std::streamsize>(head.size()));
+        EXPECT_EQ(head, "Powers of 1\n\n1:\t");
+        std::string tail(last_line.size(), '\0');
+        table.seekg(-static_cast<std::streamoff>(tail.size()), std::ios::end);
+        table.read(&tail[0], static_cast<std::streamsize>(tail.size()));
+        EXPECT_EQ(tail, last_line);
     }
 
     type("\x03");
