@@ -3,22 +3,18 @@
 // A numbered menu leads to three screens: a power calculator that writes x^1 .. x^y to
 // "powers.dat", the sum, differences and product of two typed numbers, and the comparisons that
 // hold between them. Prompts are shown before input is read because std::cin is tied to std::cout.
-// On a terminal a long table shows its progress; Ctrl-C stops a table and keeps what it wrote
-// (terminal.h: the one part of the program that differs between POSIX systems and Windows).
+// The table itself is written by table.cpp: on a terminal a long table shows its progress, and
+// Ctrl-C stops a table and keeps what it wrote (terminal.h: the one part of the program that
+// differs between POSIX systems and Windows).
 
 #include <hugeint.h>
 
-#include <chrono>
-#include <cstddef>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <limits>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
-#include "terminal.h"
+#include "table.h"
 
 using std::cin;
 using std::cout;
@@ -76,128 +72,7 @@ void show(const char* label, Compute compute) {
     cout << endl;
 }
 
-// The lines of the table, formed in a buffer of 64 KiB and handed to the file in blocks: when the
-// buffer is full, when write() is called, and at least every quarter of a second while a long
-// table runs, so that a reader following the file sees it grow. Blocks hold complete lines only,
-// so the file ends with a complete line wherever the table stops, unless a write fails.
-class TableLines {
-public:
-    explicit TableLines(std::ofstream& file) : file_(file), buffer_(new char[size]) {}
-
-    // Adds the line "j:\tpower", where j is one more than in the line before, 1 in the first.
-    void add(const HugeInt& power) {
-        if (size - used_ < longest_line) write();
-        exponent_.count();
-        char* p = buffer_.get() + used_;
-        p = exponent_.copy_to(p);
-        *p++ = ':';
-        *p++ = '\t';
-        p = to_chars(p, buffer_.get() + size, power).ptr;
-        *p++ = '\n';
-        used_ = static_cast<std::size_t>(p - buffer_.get());
-    }
-
-    // Hands the lines formed so far to the file when a quarter of a second has passed since this
-    // last did. Called every 256 lines, with the time now: 256 lines take well under a
-    // millisecond.
-    void write_when_due(terminal::Clock::time_point now) {
-        if (now < due_) return;
-        write();
-        due_ = now + interval;
-    }
-
-    // Hands the lines formed so far to the file, and the file to the system. Through the stream,
-    // so that a text-mode file gets the platform's line endings.
-    void write() {
-        file_.write(buffer_.get(), static_cast<std::streamsize>(used_));
-        file_.flush();
-        used_ = 0;
-    }
-
-    // The bytes formed but not yet handed to the file.
-    std::size_t pending() const { return used_; }
-
-private:
-    // The exponent's decimal text, counted up by one as by hand: the last digit goes up, and a 9
-    // becomes 0 and carries one to the digit before it. It starts as 0 and counts to INT_MAX at
-    // most, the largest exponent that can be asked for.
-    class Exponent {
-    public:
-        Exponent() { std::memset(digits_, '0', sizeof digits_); }
-
-        void count() {
-            char* p = digits_ + max_length - 1;
-            while (*p == '9') *p-- = '0';
-            ++*p;
-            if (p < first_) first_ = p;
-        }
-        // Copies the digits to `p`, which has room for max_length characters: always that many,
-        // a fixed size that compilers copy in two moves, of which the digits are the first.
-        char* copy_to(char* p) const {
-            const auto length = static_cast<std::size_t>(digits_ + max_length - first_);
-            std::memcpy(p, first_, max_length);
-            return p + length;
-        }
-
-        static constexpr std::size_t max_length = std::numeric_limits<int>::digits10 + 1;
-
-    private:
-        // The digits, right-aligned in the first max_length cells with zeros before them; the
-        // cells after them are there for copy_to() to read past the last digit.
-        char digits_[2 * max_length];
-        const char* first_ = digits_ + max_length - 1;
-    };
-
-    static constexpr std::size_t size = std::size_t{1} << 16;
-    // The exponent, ":\t", the sign and the digits of the power, the newline.
-    static constexpr std::size_t longest_line =
-        Exponent::max_length + 2 + 1 + HugeInt::max_digits + 1;
-    static constexpr std::chrono::milliseconds interval{250};
-
-    std::ofstream& file_;
-    std::unique_ptr<char[]> buffer_;  // not cleared: only what add() wrote is ever read
-    Exponent exponent_;
-    std::size_t used_ = 0;
-    terminal::Clock::time_point due_ = terminal::Clock::now() + interval;
-};
-
-enum class TableEnd { complete, capacity, interrupted };
-
-// Writes the lines x^1 .. x^y to `file` until y, the first power past the capacity, a failed
-// write or a SIGINT; `last` is the last exponent written. A SIGINT stops the table between lines.
-TableEnd write_table(std::ofstream& file, int x, int y, long long& last) {
-    const terminal::InterruptCatcher catcher;
-    terminal::Progress progress(y);
-    TableLines lines(file);
-    HugeInt b = HugeInt(1);
-    TableEnd end = TableEnd::complete;
-    for (long long j = 1; j <= y && file; ++j) {
-        try {
-            b *= x;
-        } catch (const std::overflow_error&) {
-            end = TableEnd::capacity;
-            break;
-        }
-        lines.add(b);
-        last = j;
-        if (terminal::InterruptCatcher::interrupted() && j < y) {
-            end = TableEnd::interrupted;
-            break;
-        }
-        if (j % 256 == 0) {  // the clock is looked at only now and then, to keep the table fast
-            const terminal::Clock::time_point now = terminal::Clock::now();
-            lines.write_when_due(now);
-            progress.update(j, file, lines.pending(), now);
-        }
-    }
-    lines.write();
-    progress.clear();
-    return end;
-}
-
 void powers() {
-    std::ofstream file;
-
     cout << endl
          << "Power Calculator" << endl
          << "Calculate x^y with complete accuracy!" << endl
@@ -218,25 +93,20 @@ void powers() {
         return;
     }
 
-    file.open("powers.dat");
-    file << "Powers of " << x << endl << endl;
-    long long last = 0;  // the last exponent written; a long long so that j can pass INT_MAX
-    const TableEnd end = write_table(file, x, y, last);
-    file.close();
-
-    if (file.fail()) {
+    const table::Outcome written = table::write_powers("powers.dat", x, y);
+    if (written.end == table::End::failed) {
         cout << "Could not write file 'powers.dat'" << endl << endl;
         return;
     }
-    if (end != TableEnd::complete) {
+    if (written.end != table::End::complete) {
         cout << "The table stops at ";
         if (x < 0) {
             cout << "(" << x << ")";
         } else {
             cout << x;
         }
-        cout << "^" << last << ": ";
-        if (end == TableEnd::capacity) {
+        cout << "^" << written.last << ": ";
+        if (written.end == table::End::capacity) {
             cout << "the next power has more than " << HugeInt::max_digits << " digits.";
         } else {
             cout << "it was interrupted.";
@@ -273,7 +143,7 @@ void relation() {
 const char* const program = "tallomer";
 
 const char* const usage =
-    "Usage: tallomer [--help | --version]\n"
+    "Usage: tallomer [-h | --help | --version]\n"
     "\n"
     "A console demonstration of exact arithmetic on integers of up to 127 digits. Its menu leads\n"
     "to a power calculator, which writes x^1 .. x^y to \"powers.dat\" in the current directory,\n"
@@ -284,8 +154,8 @@ const char* const usage =
     "On a terminal a long table shows its progress, and Ctrl-C stops it, keeping the lines\n"
     "written so far.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the program's version and exit\n"
+    "  -h, --help     show this help and exit\n"
+    "      --version  show the program's version and exit\n"
     "\n"
     "Exit status: 0 after Quit or at the end of the input, 1 when standard output could not be\n"
     "written, 2 for a wrong argument.\n";
@@ -300,11 +170,14 @@ int output_failure() {
 // written: a write or flush that failed left badbit set.
 int exit_status(int status) { return cout.flush() ? status : output_failure(); }
 
-// What is wrong with the arguments, when they are not just --help or --version.
+// Whether `arg` asks for the usage: -h or --help.
+bool is_help(const std::string& arg) { return arg == "-h" || arg == "--help"; }
+
+// What is wrong with the arguments, when they are not just -h, --help or --version.
 std::string argument_error(int argc, const char* const argv[]) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--help" || arg == "--version") continue;
+        if (is_help(arg) || arg == "--version") continue;
         return (arg.size() > 1 && arg[0] == '-' ? "unrecognized option '"
                                                 : "unexpected argument '") +
                arg + "'";
@@ -312,12 +185,12 @@ std::string argument_error(int argc, const char* const argv[]) {
     return "too many arguments";
 }
 
-// Any argument ends the program before the dialogue: --help and --version with status 0 (or 1
+// Any argument ends the program before the dialogue: -h, --help and --version with status 0 (or 1
 // when they could not be written), anything else with status 2 and two lines on the error
 // stream, what is wrong and where the usage is.
 int answer_arguments(int argc, const char* const argv[]) {
     const std::string arg = argv[1];
-    if (argc == 2 && arg == "--help") {
+    if (argc == 2 && is_help(arg)) {
         cout << usage;
         return exit_status(0);
     }

@@ -99,22 +99,20 @@ std::string readable_size(long long bytes) {
 
 }  // namespace
 
-Progress::Progress(long long total)
-    : total_(total),
+Progress::Progress(const char* caption, long long total)
+    : caption_(caption),
+      total_(total),
       on_terminal_(stdout_is_terminal()),
       due_(Clock::now() + std::chrono::seconds(1)) {}
 
-void Progress::redraw(long long line, std::ostream& file, std::size_t pending,
-                      Clock::time_point now) {
+void Progress::redraw(long long line, long long bytes, Clock::time_point now) {
     due_ = now + std::chrono::milliseconds(250);
     shown_ = true;
     const long long permille = line * 1000 / total_;
-    std::string text = "powers.dat: " + std::to_string(line) + " of " + std::to_string(total_) +
-                       " lines (" + std::to_string(permille / 10) + "." +
-                       std::to_string(permille % 10) + "%)";
-    const std::streamoff size = file.tellp();  // -1 where the file cannot seek
-    if (size >= 0) text += ", " + readable_size(size + static_cast<std::streamoff>(pending));
-    text += "; Ctrl-C to stop";
+    const std::string text = std::string(caption_) + ": " + std::to_string(line) + " of " +
+                             std::to_string(total_) + " lines (" + std::to_string(permille / 10) +
+                             "." + std::to_string(permille % 10) + "%), " + readable_size(bytes) +
+                             "; Ctrl-C to stop";
 #ifdef _WIN32
     // Spaces over what is left of a longer line drawn before.
     std::cout << '\r' << text << std::string(width_ - std::min(width_, text.size()), ' ')

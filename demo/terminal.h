@@ -8,7 +8,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstddef>
-#include <ostream>
 
 namespace terminal {
 
@@ -40,16 +39,18 @@ private:
 };
 
 // The progress line of a long table, shown only when standard output is a terminal: first after
-// a second of writing, then redrawn in place four times a second until cleared.
+// a second of writing, then redrawn in place four times a second until cleared. It reads
+// "<caption>: <line> of <total> lines (<percent>%), <size>; Ctrl-C to stop".
 class Progress {
 public:
-    explicit Progress(long long total);
+    // `caption` names what is written, the file say, and lives as long as the progress line.
+    Progress(const char* caption, long long total);
 
-    // Called after line `line` of the table was formed, with the time now; `file` holds what was
-    // handed to it so far and `pending` bytes more wait to be. The caller looks at the clock only
-    // every few hundred lines, so that the table is not slowed down.
-    void update(long long line, std::ostream& file, std::size_t pending, Clock::time_point now) {
-        if (on_terminal_ && now >= due_) redraw(line, file, pending, now);
+    // Called after line `line` of the table was formed, with the bytes of the table so far and
+    // the time now. The caller looks at the clock only every few hundred lines, so that the table
+    // is not slowed down.
+    void update(long long line, long long bytes, Clock::time_point now) {
+        if (on_terminal_ && now >= due_) redraw(line, bytes, now);
     }
 
     // Removes the progress line, if one was shown, and the ^C that the terminal echoed, so that
@@ -57,8 +58,9 @@ public:
     void clear();
 
 private:
-    void redraw(long long line, std::ostream& file, std::size_t pending, Clock::time_point now);
+    void redraw(long long line, long long bytes, Clock::time_point now);
 
+    const char* const caption_;
     const long long total_;
     const bool on_terminal_;
     Clock::time_point due_;  // when the line is next drawn

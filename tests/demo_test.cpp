@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <gmpxx.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -347,20 +349,47 @@ TEST_F(Demo, UnwritableFileIsReported) {
     }
 }
 
-// Through a pipe a long table runs silently; SIGINT stops it after a complete line, the console
-// names that line's power, and the dialogue goes on.
+// Whether the file at `path` is the table of x = 1 up to `last`: every line complete and right,
+// and nothing after the last. Read line by line, and the powers of 1 need no arithmetic, so that
+// even a table of millions of lines is checked in about the time it takes to read it.
+::testing::AssertionResult is_ones_table(const fs::path& path, long long last) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (!std::getline(in, line) || line != "Powers of 1" || !std::getline(in, line) ||
+        !line.empty()) {
+        return ::testing::AssertionFailure() << "the heading is wrong";
+    }
+    for (long long j = 1; j <= last; ++j) {
+        if (!std::getline(in, line)) {
+            return ::testing::AssertionFailure() << "the file ends before power line " << j;
+        }
+        if (in.eof() || line != std::to_string(j) + ":\t1") {
+            return ::testing::AssertionFailure() << "power line " << j << " is [" << line << "]"
+                                                 << (in.eof() ? " without a newline" : "");
+        }
+    }
+    if (std::getline(in, line)) {
+        return ::testing::AssertionFailure()
+               << "after power line " << last << " comes [" << line << "]";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// SIGINT stops a long table after a complete line, the console names that line's power, and the
+// dialogue goes on.
 TEST_F(Demo, InterruptStopsALongTable) {
     Launch how;
     how.meanwhile = [&](pid_t pid) {
-        // Once the file holds a power line, the table is being written; past a second a
-        // terminal would show its progress.
+        // Once the file holds a power line, the table is being written and SIGINT is caught.
+        // Sent at once, while the file is still small, so that it is checked in no time.
+        // (A file not made yet has no size: file_size() then gives -1 and sets `error`.)
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        std::error_code error;
-        while (fs::file_size(work() / "powers.dat", error) < 20 &&
-               std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (;;) {
+            std::error_code error;
+            const std::uintmax_t size = fs::file_size(work() / "powers.dat", error);
+            if ((!error && size >= 20) || std::chrono::steady_clock::now() > deadline) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         kill(pid, SIGINT);
     };
     how.time_limit = std::chrono::seconds(10);  // an hour where SIGINT would not stop the table
@@ -378,7 +407,71 @@ TEST_F(Demo, InterruptStopsALongTable) {
     EXPECT_EQ(out.substr(out.size() - after.size()), after);
     const std::string last = out.substr(before.size(), out.size() - before.size() - after.size());
     ASSERT_EQ(last.find_first_not_of("0123456789"), std::string::npos) << out;
-    EXPECT_EQ(powers_file(), table(1, std::stoi(last)));
+    EXPECT_TRUE(is_ones_table(work() / "powers.dat", std::stoll(last)));
+}
+
+// Where standard output is no terminal (a file here, as through a pipe), a long table runs
+// silently, also past the second after which a terminal shows its progress. "powers.dat" is a
+// FIFO that the test drains, so that it sees how far the table has got without filling the disk.
+TEST_F(Demo, LongTableShowsNoProgressOffATerminal) {
+    const fs::path fifo = work() / "powers.dat";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    bool ran_past_a_second = false;
+    Launch how;
+    how.meanwhile = [&](pid_t pid) {
+        using Clock = std::chrono::steady_clock;
+        // Not waiting for the program, which opens the FIFO for writing when the table starts.
+        const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        if (fd < 0) {
+            ADD_FAILURE() << "cannot open the FIFO";
+            return;
+        }
+        const std::uintmax_t heading = std::string("Powers of 1\n\n").size();
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        std::uintmax_t received = 0;
+        Clock::time_point first_line{};  // when the first power line came: the table had begun
+        std::uintmax_t received_at_a_second = 0;  // a second after that; 0 before
+        std::vector<char> buffer(1 << 16);
+        while (Clock::now() < deadline) {
+            pollfd ready{fd, POLLIN, 0};
+            poll(&ready, 1, 100);
+            const ssize_t n = read(fd, buffer.data(), buffer.size());
+            if (n == 0 && received > 0) break;  // the program has closed the file
+            if (n > 0) received += static_cast<std::uintmax_t>(n);
+            const Clock::time_point now = Clock::now();
+            if (received > heading && first_line == Clock::time_point{}) first_line = now;
+            if (received > heading && received_at_a_second == 0 &&
+                now - first_line >= std::chrono::seconds(1)) {
+                received_at_a_second = received;
+            }
+            // Then the program's buffer held 64 KiB at most and the FIFO a MiB at most (64 KiB
+            // with 4 KiB pages), so what comes 4 MiB later was formed after that second: a
+            // hundred thousand lines and more, across which the program has looked at its clock,
+            // and so at its progress line, hundreds of times.
+            if (!ran_past_a_second && received_at_a_second > 0 &&
+                received >= received_at_a_second + (std::uintmax_t{4} << 20)) {
+                ran_past_a_second = true;
+                kill(pid, SIGINT);
+            }
+        }
+        close(fd);
+    };
+    how.time_limit = std::chrono::seconds(30);
+    const Finished finished = launch("1\n1\n2147483647\n4\n", how);
+    EXPECT_TRUE(ran_past_a_second);
+    EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0)
+        << "status " << finished.status;
+    EXPECT_EQ(finished.err, "");
+
+    // Nothing between the prompt for y and the stop but the power it names.
+    const std::string before = menu + powers_screen + "The table stops at 1^";
+    const std::string after = ": it was interrupted.\n" + saved + menu;
+    const std::string& out = finished.out;
+    ASSERT_GT(out.size(), before.size() + after.size()) << out;
+    EXPECT_EQ(out.substr(0, before.size()), before);
+    EXPECT_EQ(out.substr(out.size() - after.size()), after);
+    const std::string last = out.substr(before.size(), out.size() - before.size() - after.size());
+    EXPECT_EQ(last.find_first_not_of("0123456789"), std::string::npos) << out;
 }
 
 // A file-size limit stops the writes part-way, in the middle of a long table or at the last block
@@ -463,10 +556,19 @@ TEST_F(Demo, CommandLineOptions) {
     EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0);
     EXPECT_EQ(finished.err, "");
     const std::string usage = finished.out;
-    EXPECT_EQ(usage.rfind("Usage: tallomer", 0), 0U) << usage;
-    for (const char* topic : {"powers.dat", "current directory", "standard input", "pipe"}) {
+    EXPECT_EQ(usage.rfind("Usage: tallomer [-h | --help | --version]\n", 0), 0U) << usage;
+    for (const char* topic : {"powers.dat", "current directory", "standard input", "pipe",
+                              "\n  -h, --help     show this help and exit\n",
+                              "\n      --version  show the program's version and exit\n"}) {
         EXPECT_NE(usage.find(topic), std::string::npos) << topic;
     }
+
+    // -h is --help.
+    how.args = {"-h"};
+    finished = launch("4\n", how);
+    EXPECT_TRUE(WIFEXITED(finished.status) && WEXITSTATUS(finished.status) == 0);
+    EXPECT_EQ(finished.err, "");
+    EXPECT_EQ(finished.out, usage);
 
     // Anything else: one line that names the fault and one that points to --help, on the error
     // stream only; the dialogue does not start.
@@ -477,12 +579,13 @@ TEST_F(Demo, CommandLineOptions) {
     };
     const Case cases[] = {
         {{"--bogus"}, "tallomer: unrecognized option '--bogus'\n"},
-        {{"-h"}, "tallomer: unrecognized option '-h'\n"},
+        {{"-help"}, "tallomer: unrecognized option '-help'\n"},
         {{"--version=2"}, "tallomer: unrecognized option '--version=2'\n"},
         {{"powers.dat"}, "tallomer: unexpected argument 'powers.dat'\n"},
         {{""}, "tallomer: unexpected argument ''\n"},
         {{"--help", "-x"}, "tallomer: unrecognized option '-x'\n"},
         {{"--help", "--version"}, "tallomer: too many arguments\n"},
+        {{"-h", "--help"}, "tallomer: too many arguments\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -504,8 +607,8 @@ TEST_F(Demo, OutputThatCannotBeWritten) {
             std::vector<std::string> args;
             const char* input;
         };
-        const Case cases[] = {
-            {{}, "4\n"}, {{}, ""}, {{}, "1\n2\n5\n4\n"}, {{"--help"}, ""}, {{"--version"}, ""}};
+        const Case cases[] = {{{}, "4\n"},      {{}, ""},     {{}, "1\n2\n5\n4\n"},
+                              {{"--help"}, ""}, {{"-h"}, ""}, {{"--version"}, ""}};
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.input) + (c.args.empty() ? "" : c.args[0]));
             Launch how;

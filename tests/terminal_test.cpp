@@ -214,15 +214,29 @@ std::uintmax_t ones_table_size(long long last) {
     return size;
 }
 
+// Whether `bytes` is what a progress line that shows the size `number` `unit`B (kB, MB or GB)
+// stands for: it cuts a size down to the last digit shown.
+bool shows_size(const std::string& number, const std::string& unit, std::uintmax_t bytes) {
+    std::uintmax_t step = unit == "k" ? 1000 : unit == "M" ? 1000000 : 1000000000;
+    std::string digits = number;
+    const std::size_t point = digits.find('.');
+    if (point != std::string::npos) {
+        digits.erase(point, 1);
+        for (std::size_t i = point; i < digits.size(); ++i) step /= 10;
+    }
+    const std::uintmax_t low = std::stoull(digits) * step;
+    return bytes >= low && bytes < low + step;
+}
+
 // x = 1 up to y = 2147483647 would take an hour. After a second the progress line is redrawn in
 // place; Ctrl-C, before or after it shows, stops the table after a complete line, the line and
 // the echoed ^C are cleared, and the console names that line's power. Then the menu returns,
 // where Ctrl-C ends the program as before.
 TEST_F(Terminal, CtrlCStopsALongTable) {
     // Each drawing starts with a carriage return, which the screen leaves out, and clears what
-    // is left of the line after it.
+    // is left of the line after it. Its groups: the lines, the size and the size's unit.
     const std::string progress =
-        R"(powers\.dat: \d+ of 2147483647 lines \(\d+\.\d%\), \d+(\.\d)? [kMG]B; Ctrl-C to stop\x1b\[K)";
+        R"(powers\.dat: (\d+) of 2147483647 lines \(\d+\.\d%\), (\d+(?:\.\d)?) ([kMG])B; Ctrl-C to stop\x1b\[K)";
     const std::regex drawn(progress);
     const std::regex stopped("2147483647\n(?:" + progress +
                              R"()*\x1b\[KThe table stops at 1\^(\d+): it was interrupted\.\n)");
@@ -241,6 +255,12 @@ TEST_F(Terminal, CtrlCStopsALongTable) {
         if (progress_first) {
             shown = wait_for([&](const std::string& s) { return std::regex_search(s, drawn); },
                              std::chrono::seconds(5));
+            // The size is that of the table up to the line shown: the heading and those lines.
+            std::smatch drawing;
+            ASSERT_TRUE(std::regex_search(shown, drawing, drawn));
+            const long long lines = std::stoll(drawing[1].str());
+            EXPECT_TRUE(shows_size(drawing[2].str(), drawing[3].str(), ones_table_size(lines)))
+                << drawing[0].str() << " for a table of " << ones_table_size(lines) << " bytes";
         } else {
             shown = wait_for(  // until the file holds a power line: the table is being written
                 [&](const std::string&) {
@@ -264,15 +284,21 @@ TEST_F(Terminal, CtrlCStopsALongTable) {
         std::smatch match;
         ASSERT_TRUE(std::regex_match(shown, match, stopped))
             << "the screen shows [" << shown << "]";
-        const long long last = std::stoll(match[2].str());
+        const long long last = std::stoll(match[4].str());  // after the progress line's groups
         ASSERT_GT(last, 0);
 
-        const std::string last_line = std::to_string(last) + ":\t1\n";
-        const std::string table = file("powers.dat");
-        EXPECT_EQ(table.substr(0, 16), "Powers of 1\n\n1:\t");
-        EXPECT_EQ(table.substr(table.size() - std::min(table.size(), last_line.size() + 1)),
-                  "\n" + last_line);
-        EXPECT_EQ(table.size(), ones_table_size(last)) << "lines missing or incomplete";
+        // Its beginning, its end and its size: the whole table may be a gigabyte.
+        const std::string last_line = "\n" + std::to_string(last) + ":\t1\n";
+        EXPECT_EQ(fs::file_size(in_dir("powers.dat")), ones_table_size(last))
+            << "lines missing or incomplete";
+        std::ifstream table(in_dir("powers.dat"), std::ios::binary);
+        std::string head(16, '\0');
+        table.read(&head[0], static_cast<std::streamsize>(head.size()));
+        EXPECT_EQ(head, "Powers of 1\n\n1:\t");
+        std::string tail(last_line.size(), '\0');
+        table.seekg(-static_cast<std::streamoff>(tail.size()), std::ios::end);
+        table.read(&tail[0], static_cast<std::streamsize>(tail.size()));
+        EXPECT_EQ(tail, last_line);
     }
 
     type("\x03");
