@@ -46,13 +46,16 @@ constexpr HugeInt counted = [] {
 }();
 static_assert(counted == 1201, "compound assignment");
 
-static_assert(HugeInt(1000) / 7 == 142 && HugeInt(-1000) % 7 == -6, "division");
+static_assert(HugeInt(1000) / 7 == 142, "division");
+static_assert(HugeInt(-1000) % 7 == -6, "remainder");
 static_assert(div(HugeInt(-1000), HugeInt(7)).quot == -142, "div");
 static_assert(pow(HugeInt(2), 100) == HugeInt(std::string_view("1267650600228229401496703205376")),
               "pow and the string constructor");
-static_assert(gcd(HugeInt(84), HugeInt(-36)) == 12 && abs(HugeInt(-3)) == 3, "gcd, abs");
+static_assert(gcd(HugeInt(84), HugeInt(-36)) == 12, "gcd");
+static_assert(abs(HugeInt(-3)) == 3, "abs");
 static_assert(static_cast<long long>(HugeInt(-42)) == -42, "conversion to an integer");
-static_assert(isqrt(HugeInt(1000001)) == 1000 && lcm(HugeInt(4), HugeInt(6)) == 12, "isqrt, lcm");
+static_assert(isqrt(HugeInt(1000001)) == 1000, "isqrt");
+static_assert(lcm(HugeInt(4), HugeInt(6)) == 12, "lcm");
 #if __cplusplus >= 202002L
 constinit HugeInt initialised = 42;
 #endif
