@@ -179,24 +179,25 @@ TEST(LongArithmetic, OperandIsTheTarget) {
     const std::string text = "98765432109876543210987654321098765432109876543210987654321";
     const mpz_class g(text);
     HugeInt a(text);
-    a *= a;
+    const HugeInt& same = a;  // the operand, named apart so that compilers see no slip
+    a *= same;
     EXPECT_EQ(to_string(a), text_of(g * g));
     a = HugeInt(text);
-    a /= a;
+    a /= same;
     EXPECT_EQ(to_string(a), "1");
     a = HugeInt("-" + text);
-    a = a % a;
+    a = a % same;
     EXPECT_EQ(to_string(a), "0");
     EXPECT_TRUE(I::sign_flag(a));  // the dividend's
     a = HugeInt(text);
-    a %= a;
+    a %= same;
     EXPECT_EQ(to_string(a), "0");
     a = HugeInt(text);
-    const HugeIntDiv qr = div(a, a);
+    const HugeIntDiv qr = div(a, same);
     EXPECT_EQ(to_string(qr.quot), "1");
     EXPECT_EQ(to_string(qr.rem), "0");
     a = HugeInt(text);
-    a = gcd(a, a);
+    a = gcd(a, same);
     EXPECT_EQ(to_string(a), text);
 }
 
