@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The benchmark's table rows (every row but the growth/ rows), each repeated, and a markdown table
+# of HugeInt's median time as a multiple of GMP's and of Boost's fixed-size integer's median time
+# on the same row, measured in the same run. The benchmark's own report goes to standard error,
+# the table to standard output.
+# Usage: bench/ratios.sh [build directory of the bench preset] [more hugeint_bench options]
+#   the default build directory is build-bench; the options come after the script's own, so that
+#   e.g. --benchmark_repetitions=9 or --benchmark_filter='^a\*b/' replace them.
+#   With RATIOS_JSON=FILE the benchmark's JSON output is kept in FILE.
+set -euo pipefail
+build="build-bench"
+if (($#)) && [[ $1 != -* ]]; then
+    build=$1
+    shift
+fi
+bench=$(cd "$build" && pwd)/bench/hugeint_bench
+json=${RATIOS_JSON:-}
+if [[ -z $json ]]; then
+    json=$(mktemp)
+    trap 'rm -f "$json"' EXIT
+fi
+
+"$bench" --benchmark_filter=-growth/ --benchmark_repetitions=5 \
+    --benchmark_report_aggregates_only=true --benchmark_out="$json" \
+    --benchmark_out_format=json "$@" >&2
+
+# The JSON has one field per line; each run's real_time comes after its name and aggregate name.
+# A run's time is its median, or the run itself where there are no repetitions. The library is
+# the last part of the run's name (before "/real_time" where the row measures wall-clock time).
+awk '
+    function value(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
+    /"run_name":/       { name = value($0); aggregate = "" }
+    /"aggregate_name":/ { aggregate = value($0) }
+    /"real_time":/ {
+        if (aggregate != "" && aggregate != "median") next
+        row = name
+        sub(/\/real_time$/, "", row)
+        library = row
+        sub(/.*\//, "", library)
+        sub(/\/[^\/]*$/, "", row)
+        if (!(row in seen)) { seen[row] = 1; order[++rows] = row }
+        if (aggregate == "median" || !((row, library) in time)) time[row, library] = value($0)
+    }
+    function ratio(row, peer) {
+        if (!((row, "HugeInt") in time) || !((row, peer) in time) || time[row, peer] <= 0) return "-"
+        return sprintf("%.3g", time[row, "HugeInt"] / time[row, peer])
+    }
+    END {
+        print "| operation | HugeInt ÷ GMP | HugeInt ÷ Boost fixed |"
+        print "|---|---|---|"
+        for (i = 1; i <= rows; ++i) {
+            printf "| `%s` | %s | %s |\n", order[i], ratio(order[i], "GMP"), ratio(order[i], "BoostFixed")
+        }
+    }
+' "$json"
