@@ -329,27 +329,26 @@ void register_growth() {
 }
 
 // The console report, every row with its time as a multiple of its GMP row's ("x_GMP") and of
-// its Boost row's ("x_Boost"). The rows of a measurement are held back until its HugeInt row has
-// run, so that the GMP row can show its ratio to Boost as well.
+// its Boost row's ("x_Boost"). A row is held back until the other two of its measurement have
+// run (or the run ends), so that each row can show both; with
+// --benchmark_enable_random_interleaving the rows are reported in the order they complete.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        bool last_of_measurement = true;
         for (const Run& run : runs) {
             const Tagged row = tagged(run.benchmark_name());
             if (row.library < libraries.size()) {
                 times_[row.key][row.library] = run.GetAdjustedRealTime();
             }
-            if (row.library + 1 < libraries.size()) last_of_measurement = false;
         }
         held_.insert(held_.end(), runs.begin(), runs.end());
-        if (last_of_measurement) report_held();
+        report_held(false);
     }
 
     void Finalize() override {
-        report_held();
+        report_held(true);
         ConsoleReporter::Finalize();
     }
 
@@ -373,29 +372,37 @@ private:
         return {name, libraries.size()};
     }
 
-    void report_held() {
+    // Reports the held rows whose measurement is complete, or all of them.
+    void report_held(bool all) {
         // The two peers whose times the ratios are taken to, and the counters that show them.
         static const std::array<std::pair<std::size_t, const char*>, 2> peers = {
             {{0, "x_GMP"}, {1, "x_Boost"}}};
+        std::vector<Run> ready;
+        std::vector<Run> waiting;
         for (Run& run : held_) {
-            // With --benchmark_repetitions, a ratio of spreads would mean nothing.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean" &&
-                run.aggregate_name != "median") {
-                continue;
-            }
             const Tagged row = tagged(run.benchmark_name());
             const auto row_times = times_.find(row.key);
-            if (row.library == libraries.size() || row_times == times_.end()) continue;
+            const bool tagged_row = row.library < libraries.size() && row_times != times_.end();
+            if (tagged_row && !all &&
+                !std::all_of(row_times->second.begin(), row_times->second.end(),
+                             [](double time) { return time > 0; })) {
+                waiting.push_back(run);
+                continue;
+            }
+            // With --benchmark_repetitions, a ratio of spreads would mean nothing.
+            const bool spread = run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean" &&
+                                run.aggregate_name != "median";
             for (const auto& [peer, counter] : peers) {
-                const double peer_time = row_times->second[peer];
-                if (peer_time > 0) {
+                const double peer_time = tagged_row ? row_times->second[peer] : 0;
+                if (!spread && peer_time > 0) {
                     run.counters[counter] =
                         benchmark::Counter(run.GetAdjustedRealTime() / peer_time);
                 }
             }
+            ready.push_back(run);
         }
-        if (!held_.empty()) ConsoleReporter::ReportRuns(held_);
-        held_.clear();
+        if (!ready.empty()) ConsoleReporter::ReportRuns(ready);
+        held_ = std::move(waiting);
     }
 
     std::vector<Run> held_;

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The benchmark's table rows (every row but the growth/ rows), each repeated, and a markdown table
 # of HugeInt's median time as a multiple of GMP's and of Boost's fixed-size integer's median time
-# on the same row, measured in the same run. The benchmark's own report goes to standard error,
-# the table to standard output.
+# on the same row, measured in the same run. The repetitions of all rows are run in a random
+# order, so that a busy spell of a shared machine falls on all three libraries alike rather than
+# on one row of one library. The benchmark's own report goes to standard error, the table to
+# standard output, in the order of the rows.
 # Usage: bench/ratios.sh [build directory of the bench preset] [more hugeint_bench options]
 #   the default build directory is build-bench; the options come after the script's own, so that
 #   e.g. --benchmark_repetitions=9 or --benchmark_filter='^a\*b/' replace them.
@@ -21,14 +23,18 @@ if [[ -z $json ]]; then
 fi
 
 "$bench" --benchmark_filter=-growth/ --benchmark_repetitions=5 \
-    --benchmark_report_aggregates_only=true --benchmark_out="$json" \
-    --benchmark_out_format=json "$@" >&2
+    --benchmark_report_aggregates_only=true --benchmark_enable_random_interleaving=true \
+    --benchmark_out="$json" --benchmark_out_format=json "$@" >&2
 
-# The JSON has one field per line; each run's real_time comes after its name and aggregate name.
-# A run's time is its median, or the run itself where there are no repetitions. The library is
-# the last part of the run's name (before "/real_time" where the row measures wall-clock time).
+# The JSON has one field per line; each run's real_time comes after its family index (the order
+# of registration), its name and its aggregate's name. A row's time is its median, or the run
+# itself where there are no repetitions. The library is the last part of the run's name (before
+# "/real_time" where the row measures wall-clock time).
+echo "| operation | HugeInt ÷ GMP | HugeInt ÷ Boost fixed |"
+echo "|---|---|---|"
 awk '
     function value(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
+    /"family_index":/   { family = value($0) + 0 }
     /"run_name":/       { name = value($0); aggregate = "" }
     /"aggregate_name":/ { aggregate = value($0) }
     /"real_time":/ {
@@ -38,7 +44,7 @@ awk '
         library = row
         sub(/.*\//, "", library)
         sub(/\/[^\/]*$/, "", row)
-        if (!(row in seen)) { seen[row] = 1; order[++rows] = row }
+        if (!(row in first) || family < first[row]) first[row] = family
         if (aggregate == "median" || !((row, library) in time)) time[row, library] = value($0)
     }
     function ratio(row, peer) {
@@ -46,10 +52,8 @@ awk '
         return sprintf("%.3g", time[row, "HugeInt"] / time[row, peer])
     }
     END {
-        print "| operation | HugeInt ÷ GMP | HugeInt ÷ Boost fixed |"
-        print "|---|---|---|"
-        for (i = 1; i <= rows; ++i) {
-            printf "| `%s` | %s | %s |\n", order[i], ratio(order[i], "GMP"), ratio(order[i], "BoostFixed")
+        for (row in first) {
+            printf "%d\t| `%s` | %s | %s |\n", first[row], row, ratio(row, "GMP"), ratio(row, "BoostFixed")
         }
     }
-' "$json"
+' "$json" | sort -n -k1,1 | cut -f2-
