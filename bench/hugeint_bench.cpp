@@ -1,11 +1,13 @@
-// HugeInt beside GMP: each operation is measured on the same values for both, in the same run,
-// and every HugeInt row carries its time as a multiple of GMP's ("x_GMP").
+// HugeInt beside GMP and beside Boost.Multiprecision's fixed-size checked integer (boost_fixed.h):
+// each operation is measured on the same values for all three, in the same run, and every row
+// carries its time as a multiple of GMP's ("x_GMP") and of Boost's ("x_Boost").
 //
-// Rows come in pairs named <operation>/<case>/GMP and <operation>/<case>/HugeInt; the GMP row
-// runs first. Each operation assigns its result to an object that outlives the loop, as user code
-// does. The table job is measured twice: as the loop that writes x = 2, y = 418 to a file, and as
-// the whole console program driven through a pipe, beside the same program built on GMP. The
-// growth/ rows measure each operation from 1 to 127 digits; run with
+// Rows come in threes named <operation>/<case>/GMP, <operation>/<case>/BoostFixed and
+// <operation>/<case>/HugeInt, run in that order. Each operation assigns its result to an object
+// that outlives the loop, as user code does. The table job is measured twice: as the loop that
+// writes x = 2, y = 418 to a file, and as the whole console program driven through a pipe, beside
+// the same program built on each peer. bench/ratios.sh prints the ratios of the rows that are not
+// growth/ rows as a table. The growth/ rows measure each operation from 1 to 127 digits; run with
 // --benchmark_filter=growth/ --benchmark_out=FILE --benchmark_out_format=json and give FILE to
 // bench/plot_growth.sh for the plot.
 
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -26,6 +29,8 @@
 #include <vector>
 
 #include <hugeint.h>
+
+#include "boost_fixed.h"
 
 namespace {
 
@@ -47,14 +52,27 @@ HugeInt to_hugeint(const std::string& text) {
     return v;
 }
 
-// The two libraries, as the benchmarks use them.
+// The three libraries, as the benchmarks use them: a value from its text outside the timed
+// loops, and each library's fastest read of a NUL-terminated digit string into a value it has.
 struct Gmp {
     using Number = mpz_class;
     static Number from(const std::string& text) { return Number(text); }
+    static void read(Number& v, const std::string& text) {
+        mpz_set_str(v.get_mpz_t(), text.c_str(), 10);
+    }
+};
+struct Boost {
+    using Number = BoostFixed;
+    static Number from(const std::string& text) { return Number(text); }
+    // The string constructor: as fast as assign() or assigning to the backend, within 2 %.
+    static void read(Number& v, const std::string& text) { v = Number(text.c_str()); }
 };
 struct Huge {
     using Number = HugeInt;
     static Number from(const std::string& text) { return to_hugeint(text); }
+    static void read(Number& v, const std::string& text) {
+        from_chars(text.data(), text.data() + text.size(), v);
+    }
 };
 
 // cppcheck takes `state` for a constant; the loop over it needs it modifiable.
@@ -72,6 +90,19 @@ void read_text(benchmark::State& state, int length) {
     }
 }
 
+// The digits alone, as from_chars reads them; the result into the same object every time.
+template <typename Lib>
+// cppcheck-suppress constParameter
+void read_chars(benchmark::State& state, int length) {
+    const std::string text = random_digits(length, 1);
+    typename Lib::Number v;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        Lib::read(v, text);
+        benchmark::DoNotOptimize(v);
+    }
+}
+
 template <typename Lib>
 // cppcheck-suppress constParameter
 void write_text(benchmark::State& state, int length) {
@@ -85,7 +116,7 @@ void write_text(benchmark::State& state, int length) {
 }
 
 // c = a op b, with c an object that lives outside the loop, as a user's loop assigns a result:
-// GMP's mpz_class then reuses its limbs; HugeInt builds the result and copies it into c.
+// GMP's mpz_class then reuses its limbs; Boost and HugeInt build the result and copy it into c.
 template <typename Lib, typename Op>
 void arithmetic(benchmark::State& state, const std::string& a_text, const std::string& b_text,
                 Op op) {
@@ -158,12 +189,17 @@ void table_process(benchmark::State& state, const char* program) {
     static_cast<void>(std::remove("powers.dat"));  // as above
 }
 
-// Registers the GMP row and then the HugeInt row of one measurement.
+// The libraries' names at the end of a row's name, in the order their rows run.
+constexpr std::array<const char*, 3> libraries = {"GMP", "BoostFixed", "HugeInt"};
+
+// Registers the GMP row, the Boost row and the HugeInt row of one measurement.
 template <typename Fn>
-void pair(const std::string& name, Fn fn) {
-    benchmark::RegisterBenchmark((name + "/GMP").c_str(),
+void triple(const std::string& name, Fn fn) {
+    benchmark::RegisterBenchmark((name + "/" + libraries[0]).c_str(),
                                  [fn](benchmark::State& s) { fn(s, Gmp()); });
-    benchmark::RegisterBenchmark((name + "/HugeInt").c_str(),
+    benchmark::RegisterBenchmark((name + "/" + libraries[1]).c_str(),
+                                 [fn](benchmark::State& s) { fn(s, Boost()); });
+    benchmark::RegisterBenchmark((name + "/" + libraries[2]).c_str(),
                                  [fn](benchmark::State& s) { fn(s, Huge()); });
 }
 
@@ -190,7 +226,7 @@ std::string no_final_carry(int length, unsigned seed) {
     return text;
 }
 
-// The rows of the table: each HugeInt row beside its GMP row, 126 digits unless named.
+// The rows of the table: each HugeInt row beside its GMP and Boost rows, 126 digits unless named.
 void register_table() {
     const std::string a = random_digits(126, 3);
     const std::string b = last_digit_changed(a);
@@ -199,48 +235,61 @@ void register_table() {
     const std::string b63 = random_digits(63, 6);
     const std::string a126 = random_digits(126, 7);
 
-    pair("read/126 digits",
-         [](benchmark::State& s, auto lib) { read_text<decltype(lib)>(s, 126); });
-    pair("write/126 digits",
-         [](benchmark::State& s, auto lib) { write_text<decltype(lib)>(s, 126); });
+    triple("read/126 digits",
+           [](benchmark::State& s, auto lib) { read_text<decltype(lib)>(s, 126); });
+    triple("from_chars/126 digits",
+           [](benchmark::State& s, auto lib) { read_chars<decltype(lib)>(s, 126); });
+    triple("write/126 digits",
+           [](benchmark::State& s, auto lib) { write_text<decltype(lib)>(s, 126); });
     // What every row that makes a HugeInt pays at least: copying a whole value into c.
-    pair("c=a/126 digits",
-         [a](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, a, copy); });
-    pair("a+b/same signs/126 digits",
-         [a, c](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, c, plus); });
+    triple("c=a/126 digits",
+           [a](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, a, copy); });
+    triple("a+b/same signs/126 digits",
+           [a, c](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, c, plus); });
     // Signs mixed: a - (-c) adds magnitudes; a - c borrows through the cells.
-    pair("a-b/signs mixed/126 digits", [a, c](benchmark::State& s, auto lib) {
+    triple("a-b/signs mixed/126 digits", [a, c](benchmark::State& s, auto lib) {
         arithmetic<decltype(lib)>(s, a, "-" + c, minus);
     });
-    pair("a-b/both positive, borrowing/126 digits",
-         [a, c](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, c, minus); });
-    pair("a<b/differing in the last digit/126 digits",
-         [a, b](benchmark::State& s, auto lib) { comparison<decltype(lib)>(s, a, b, less); });
-    pair("a*b/63 by 63 digits", [a63, b63](benchmark::State& s, auto lib) {
-        arithmetic<decltype(lib)>(s, a63, b63, times);
-    });
-    pair("a*b/126 by 1 digit",
-         [a126](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a126, "7", times); });
-    // Division truncates toward zero in both libraries (mpz_class's / and % are tdiv).
-    const std::string d10 = random_digits(10, 8);
-    for (const auto& [divisor, name] : {std::pair<std::string, std::string>{"7", "1 digit"},
-                                        {d10, "10 digits"},
-                                        {a63, "63 digits"}}) {
-        pair("a/b/126 by " + name, [a126, divisor = divisor](benchmark::State& s, auto lib) {
-            arithmetic<decltype(lib)>(s, a126, divisor, quotient);
-        });
-        pair("a%b/126 by " + name, [a126, divisor = divisor](benchmark::State& s, auto lib) {
-            arithmetic<decltype(lib)>(s, a126, divisor, remainder);
+    triple("a-b/both positive, borrowing/126 digits",
+           [a, c](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, c, minus); });
+    triple("a<b/differing in the last digit/126 digits",
+           [a, b](benchmark::State& s, auto lib) { comparison<decltype(lib)>(s, a, b, less); });
+    // Products of up to 127 digits: the square of a half, a long by a middling factor, a digit.
+    const std::string a100 = random_digits(100, 9);
+    const std::string b27 = random_digits(27, 10);
+    for (const auto& [x, y, name] : {std::array<std::string, 3>{a63, b63, "63 by 63 digits"},
+                                     std::array<std::string, 3>{a100, b27, "100 by 27 digits"},
+                                     std::array<std::string, 3>{a126, "7", "126 by 1 digit"}}) {
+        triple("a*b/" + name, [x = x, y = y](benchmark::State& s, auto lib) {
+            arithmetic<decltype(lib)>(s, x, y, times);
         });
     }
-    pair("table x=2 y=418/loop to a file",
-         [](benchmark::State& s, auto lib) { table_loop<decltype(lib)>(s); });
-    benchmark::RegisterBenchmark("table x=2 y=418/whole program/GMP", table_process,
-                                 TALLOMER_GMP_PATH)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("table x=2 y=418/whole program/HugeInt", table_process,
-                                 TALLOMER_PATH)
-        ->UseRealTime();
+    // Division truncates toward zero in all three libraries (mpz_class's / and % are tdiv). The
+    // last pair has a quotient of a few digits from a long divisor: one estimate and correction.
+    const std::string d10 = random_digits(10, 8);
+    const std::string a127 = random_digits(127, 14);
+    const std::string d120 = random_digits(120, 15);
+    for (const auto& [x, y, name] : {std::array<std::string, 3>{a126, "7", "126 by 1 digit"},
+                                     std::array<std::string, 3>{a126, d10, "126 by 10 digits"},
+                                     std::array<std::string, 3>{a126, a63, "126 by 63 digits"},
+                                     std::array<std::string, 3>{a127, d120, "127 by 120 digits"}}) {
+        triple("a/b/" + name, [x = x, y = y](benchmark::State& s, auto lib) {
+            arithmetic<decltype(lib)>(s, x, y, quotient);
+        });
+        triple("a%b/" + name, [x = x, y = y](benchmark::State& s, auto lib) {
+            arithmetic<decltype(lib)>(s, x, y, remainder);
+        });
+    }
+    triple("table x=2 y=418/loop to a file",
+           [](benchmark::State& s, auto lib) { table_loop<decltype(lib)>(s); });
+    const std::array<const char*, 3> programs = {TALLOMER_GMP_PATH, TALLOMER_BOOST_PATH,
+                                                 TALLOMER_PATH};
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        benchmark::RegisterBenchmark(
+            (std::string("table x=2 y=418/whole program/") + libraries[i]).c_str(), table_process,
+            programs[i])
+            ->UseRealTime();
+    }
 }
 
 // How each cost grows: rows growth/<operation>/<digits>/<library>, for bench/plot_growth.sh.
@@ -254,63 +303,111 @@ void register_growth() {
         const std::string b = no_final_carry(length, 12);
         const std::string larger = a > b ? a : b;  // same length: text order is value order
         const std::string smaller = a > b ? b : a;
-        pair("growth/add" + n,
-             [a, b](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, b, plus); });
-        pair("growth/subtract" + n, [larger, smaller](benchmark::State& s, auto lib) {
+        triple("growth/add" + n,
+               [a, b](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, b, plus); });
+        triple("growth/subtract" + n, [larger, smaller](benchmark::State& s, auto lib) {
             arithmetic<decltype(lib)>(s, larger, smaller, minus);
         });
-        pair("growth/compare" + n, [a](benchmark::State& s, auto lib) {
+        triple("growth/compare" + n, [a](benchmark::State& s, auto lib) {
             comparison<decltype(lib)>(s, a, last_digit_changed(a), less);
         });
         if (2 * length <= 127) {
-            pair("growth/multiply" + n, [a, b](benchmark::State& s, auto lib) {
+            triple("growth/multiply" + n, [a, b](benchmark::State& s, auto lib) {
                 arithmetic<decltype(lib)>(s, a, b, times);
             });
         }
         // Division of `length` digits by half as many (at least one).
         const std::string half = random_digits(std::max(1, length / 2), 13);
-        pair("growth/divide" + n, [a, half](benchmark::State& s, auto lib) {
+        triple("growth/divide" + n, [a, half](benchmark::State& s, auto lib) {
             arithmetic<decltype(lib)>(s, a, half, quotient);
         });
-        pair("growth/read" + n,
-             [length](benchmark::State& s, auto lib) { read_text<decltype(lib)>(s, length); });
-        pair("growth/write" + n,
-             [length](benchmark::State& s, auto lib) { write_text<decltype(lib)>(s, length); });
+        triple("growth/read" + n,
+               [length](benchmark::State& s, auto lib) { read_text<decltype(lib)>(s, length); });
+        triple("growth/write" + n,
+               [length](benchmark::State& s, auto lib) { write_text<decltype(lib)>(s, length); });
     }
 }
 
-// The console report, with each HugeInt row's time as a multiple of its GMP row's.
+// The console report, every row with its time as a multiple of its GMP row's ("x_GMP") and of
+// its Boost row's ("x_Boost"). A row is held back until the other two of its measurement have
+// run (or the run ends), so that each row can show both; with
+// --benchmark_enable_random_interleaving the rows are reported in the order they complete.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
-        std::vector<Run> with_ratio = runs;
-        for (Run& run : with_ratio) {
-            // With --benchmark_repetitions, a ratio of spreads would mean nothing.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean" &&
-                run.aggregate_name != "median") {
-                continue;
-            }
-            const std::string name = run.benchmark_name();
-            const double time = run.GetAdjustedRealTime();
-            const auto gmp_at = name.find("/GMP");
-            const auto huge_at = name.find("/HugeInt");
-            if (gmp_at != std::string::npos) {
-                gmp_time_[name.substr(0, gmp_at) + name.substr(gmp_at + 4)] = time;
-                run.counters["x_GMP"] = benchmark::Counter(1);
-            } else if (huge_at != std::string::npos) {
-                const auto gmp = gmp_time_.find(name.substr(0, huge_at) + name.substr(huge_at + 8));
-                if (gmp != gmp_time_.end() && gmp->second > 0) {
-                    run.counters["x_GMP"] = benchmark::Counter(time / gmp->second);
-                }
+        for (const Run& run : runs) {
+            const Tagged row = tagged(run.benchmark_name());
+            if (row.library < libraries.size()) {
+                times_[row.key][row.library] = run.GetAdjustedRealTime();
             }
         }
-        ConsoleReporter::ReportRuns(with_ratio);
+        held_.insert(held_.end(), runs.begin(), runs.end());
+        report_held(false);
+    }
+
+    void Finalize() override {
+        report_held(true);
+        ConsoleReporter::Finalize();
     }
 
 private:
-    std::map<std::string, double> gmp_time_;  // by name without "/GMP"
+    // A row's name without its library, and the library's index (libraries.size() for none).
+    struct Tagged {
+        std::string key;
+        std::size_t library;
+    };
+    static Tagged tagged(const std::string& name) {
+        for (std::size_t i = 0; i < libraries.size(); ++i) {
+            const std::string tag = std::string("/") + libraries[i];
+            for (auto at = name.find(tag); at != std::string::npos; at = name.find(tag, at + 1)) {
+                const auto end = at + tag.size();
+                // The tag is followed by the end, "/real_time" or an aggregate's "_median".
+                if (end == name.size() || name[end] == '/' || name[end] == '_') {
+                    return {name.substr(0, at) + name.substr(end), i};
+                }
+            }
+        }
+        return {name, libraries.size()};
+    }
+
+    // Reports the held rows whose measurement is complete, or all of them.
+    void report_held(bool all) {
+        // The two peers whose times the ratios are taken to, and the counters that show them.
+        static const std::array<std::pair<std::size_t, const char*>, 2> peers = {
+            {{0, "x_GMP"}, {1, "x_Boost"}}};
+        std::vector<Run> ready;
+        std::vector<Run> waiting;
+        for (Run& run : held_) {
+            const Tagged row = tagged(run.benchmark_name());
+            const auto row_times = times_.find(row.key);
+            const bool tagged_row = row.library < libraries.size() && row_times != times_.end();
+            if (tagged_row && !all &&
+                !std::all_of(row_times->second.begin(), row_times->second.end(),
+                             [](double time) { return time > 0; })) {
+                waiting.push_back(run);
+                continue;
+            }
+            // With --benchmark_repetitions, a ratio of spreads would mean nothing.
+            const bool spread = run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean" &&
+                                run.aggregate_name != "median";
+            for (const auto& [peer, counter] : peers) {
+                const double peer_time = tagged_row ? row_times->second[peer] : 0;
+                if (!spread && peer_time > 0) {
+                    run.counters[counter] =
+                        benchmark::Counter(run.GetAdjustedRealTime() / peer_time);
+                }
+            }
+            ready.push_back(run);
+        }
+        if (!ready.empty()) ConsoleReporter::ReportRuns(ready);
+        held_ = std::move(waiting);
+    }
+
+    std::vector<Run> held_;
+    // Each library's time, by the name of the row without the library.
+    std::map<std::string, std::array<double, libraries.size()>> times_;
 };
 
 }  // namespace
