@@ -22,6 +22,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -235,6 +236,8 @@ void register_table() {
     }
     pair("table x=2 y=418/loop to a file",
          [](benchmark::State& s, auto lib) { table_loop<decltype(lib)>(s); });
+    // The whole program, where the build has it.
+    if (std::string_view(TALLOMER_PATH).empty()) return;
     benchmark::RegisterBenchmark("table x=2 y=418/whole program/GMP", table_process,
                                  TALLOMER_GMP_PATH)
         ->UseRealTime();
