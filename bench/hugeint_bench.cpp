@@ -25,6 +25,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -282,6 +283,8 @@ void register_table() {
     }
     triple("table x=2 y=418/loop to a file",
            [](benchmark::State& s, auto lib) { table_loop<decltype(lib)>(s); });
+    // The whole program, where the build has it.
+    if (std::string_view(TALLOMER_PATH).empty()) return;
     const std::array<const char*, 3> programs = {TALLOMER_GMP_PATH, TALLOMER_BOOST_PATH,
                                                  TALLOMER_PATH};
     for (std::size_t i = 0; i < programs.size(); ++i) {

@@ -47,6 +47,22 @@ constexpr F convert(std::string_view text) {
     return decimal_to_floating<F>(d.negative, d.digit, d.count);
 }
 
+// v as it is stored in an F. The x87 unit of 32-bit x86 computes and converts in 80-bit
+// registers, and g++ 12 (in C++, where it has no -fexcess-precision=standard) may keep a float or
+// double there, unrounded, even across a cast: two such values would be compared with more bits
+// than their type holds. A volatile object is written to memory, rounded to F, and read back.
+template <typename F>
+F stored(F v) {
+    volatile F memory = v;
+    return memory;
+}
+
+// convert<F>(text), outside constant expressions, as stored.
+template <typename F>
+F converted(std::string_view text) {
+    return stored(convert<F>(text));
+}
+
 // In constant expressions, C++17 and C++20 alike: ties to even on either side, a carry out of
 // the mantissa (2^65 - 1 in long double's 64 bits), and float's overflow at the midpoint
 // between its largest value and 2^128.
@@ -89,7 +105,7 @@ void expect_rounds_correctly(const mpz_class& x) {
     for (const mpz_class& v : {x, mpz_class(-x)}) {
         const std::string text = v.get_str();
         SCOPED_TRACE(text);
-        EXPECT_TRUE(rounds_correctly(v, convert<F>(text)));
+        EXPECT_TRUE(rounds_correctly(v, converted<F>(text)));
     }
 }
 
@@ -121,7 +137,7 @@ TEST(FloatingConversion, ZeroIsPositiveWhateverItsSign) {
         using F = decltype(zero);
         const signed char none[1] = {0};
         for (const bool negative : {false, true}) {
-            const F r = decimal_to_floating<F>(negative, none, 0);
+            const F r = stored(decimal_to_floating<F>(negative, none, 0));
             EXPECT_EQ(r, F(0));
             EXPECT_FALSE(std::signbit(r));
         }
@@ -181,11 +197,11 @@ TEST(FloatingConversion, EndOfFloatRange) {
     for (const mpz_class& x : {largest, midpoint, top}) {
         for (const int d : {-1, 0, 1}) expect_rounds_correctly<float>(x + d);
     }
-    EXPECT_EQ(convert<float>(mpz_class(midpoint - 1).get_str()), Limits::max());
-    EXPECT_EQ(convert<float>(midpoint.get_str()), Limits::infinity());
-    EXPECT_EQ(convert<float>(mpz_class(-midpoint).get_str()), -Limits::infinity());
-    EXPECT_EQ(convert<float>(std::string(127, '9')), Limits::infinity());
-    EXPECT_TRUE(std::isfinite(convert<double>(std::string(127, '9'))));
+    EXPECT_EQ(converted<float>(mpz_class(midpoint - 1).get_str()), Limits::max());
+    EXPECT_EQ(converted<float>(midpoint.get_str()), Limits::infinity());
+    EXPECT_EQ(converted<float>(mpz_class(-midpoint).get_str()), -Limits::infinity());
+    EXPECT_EQ(converted<float>(std::string(127, '9')), Limits::infinity());
+    EXPECT_TRUE(std::isfinite(converted<double>(std::string(127, '9'))));
 }
 
 // Random values of every length, many runs of 9s and 0s among them; those that fit in an
@@ -199,12 +215,12 @@ TEST(FloatingConversion, RandomValuesOfEveryLength) {
                 const std::string text = gen.number(length);
                 SCOPED_TRACE(text);
                 const mpz_class x(text);
-                const F r = convert<F>(text);
+                const F r = converted<F>(text);
                 EXPECT_TRUE(rounds_correctly(x, r));
                 const mpz_class a = abs(x);
                 if (a.fits_ulong_p()) {
                     const auto magnitude = static_cast<unsigned long long>(a.get_ui());
-                    const auto expected = static_cast<F>(magnitude);
+                    const F expected = stored(static_cast<F>(magnitude));
                     EXPECT_EQ(r, x < 0 ? -expected : expected);
                 }
             }

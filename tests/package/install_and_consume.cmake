@@ -5,7 +5,7 @@
 # 3. with clang and libc++, a standard library other than the one the tests are built with;
 # 4. the source tree added with add_subdirectory.
 # Needs: BUILD_DIR, PROJECT_DIR (HugeInt's source), SOURCE_DIR (this folder), WORK_DIR, CXX,
-# CXX_FLAGS, BUILD_TYPE.
+# CXX_FLAGS, BUILD_TYPE, and WITH_PROGRAM: whether the build under test has the program.
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
@@ -50,8 +50,14 @@ file(MAKE_DIRECTORY "${WORK_DIR}")
 # 1. The installation, whole and as the Development component.
 set(prefix "${WORK_DIR}/installed")
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}")
-foreach(file include/hugeint/hugeint.h include/hugeint.h share/pkgconfig/hugeint.pc
-             share/doc/hugeint/LICENSE bin/tallomer)
+set(installed include/hugeint/hugeint.h include/hugeint.h share/pkgconfig/hugeint.pc
+              share/doc/HugeInt/LICENSE)
+if(WITH_PROGRAM)
+  list(APPEND installed bin/tallomer)
+elseif(EXISTS "${prefix}/bin/tallomer")
+  message(FATAL_ERROR "a build without the program installed it")
+endif()
+foreach(file ${installed})
   expect_file("${prefix}/${file}")
 endforeach()
 file(GLOB libraries "${prefix}/lib*/*hugeint*")
@@ -63,6 +69,7 @@ consume(installed-consumer "${compiler}" "-DCMAKE_PREFIX_PATH=${prefix}")
 run(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${WORK_DIR}/development"
     --component HugeInt_Development)
 expect_file("${WORK_DIR}/development/include/hugeint/hugeint.h")
+expect_file("${WORK_DIR}/development/share/doc/HugeInt/LICENSE")
 if(EXISTS "${WORK_DIR}/development/bin/tallomer")
   message(FATAL_ERROR "the Development component installed the program")
 endif()
