@@ -72,7 +72,7 @@ constexpr bool HugeInt::multiply_by(int b, bool b_sign) noexcept {
     // A zero *this needs no case of its own: short multiplication of no digits leaves none.
     if (m == 0) {
         ndigits = 0;
-    } else if (ndigits + detail::decimal_length(m) <= max_digits) {
+    } else if (ndigits + (m < 10 ? 1 : detail::decimal_length(m)) <= max_digits) {
         short_multiply(m, *this);  // the product fits: in place
     } else {
         HugeInt aside = fresh();  // it may not: built aside, so that an overflow leaves *this
