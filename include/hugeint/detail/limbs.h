@@ -57,10 +57,13 @@ constexpr int digit_count(const Limbs& x) noexcept {
 constexpr Limbs limbs_of_cells(const signed char* cells, int count) noexcept {
     Limbs x;
     int k = 0;
-    for (; limb_digits * (k + 1) <= count; ++k) x.limb[k] = limb_of_word(load_word(cells + 8 * k));
+    const signed char* word = cells;  // the word of limb k
+    for (; limb_digits * (k + 1) <= count; ++k, word += limb_digits) {
+        x.limb[k] = limb_of_word(load_word(word));
+    }
     const int rest = count - limb_digits * k;
     if (rest > 0) {
-        x.limb[k] = limb_of_word(low_cells(load_word(cells + 8 * k), rest));
+        x.limb[k] = limb_of_word(low_cells(load_word(word), rest));
         ++k;
     }
     x.size = k;
@@ -70,7 +73,8 @@ constexpr Limbs limbs_of_cells(const signed char* cells, int count) noexcept {
 // Writes x into cells, eight cells a limb (up to the next multiple of eight past its digits), and
 // answers its number of digits.
 constexpr int cells_of_limbs(const Limbs& x, signed char* cells) noexcept {
-    for (int k = 0; k < x.size; ++k) store_word(cells + 8 * k, word_of_limb(x.limb[k]));
+    signed char* word = cells;
+    for (int k = 0; k < x.size; ++k, word += limb_digits) store_word(word, word_of_limb(x.limb[k]));
     return digit_count(x);
 }
 
