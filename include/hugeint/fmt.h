@@ -15,6 +15,11 @@
 #ifndef HUGEINT_FMT_H
 #define HUGEINT_FMT_H
 
+// First the standard, as in hugeint.h: before C++17 one line says why, not the errors below.
+#if defined(_MSVC_LANG) ? _MSVC_LANG < 201703L : __cplusplus < 201703L
+#error "HugeInt needs C++17 or later: compile with -std=c++17 (MSVC: /std:c++17)"
+#else
+
 #include <fmt/core.h>
 
 #include <limits>
@@ -225,4 +230,5 @@ private:
 
 }  // namespace fmt
 
+#endif  // C++17
 #endif  // HUGEINT_FMT_H

@@ -33,6 +33,9 @@
 // not convert: `HugeInt(3.9)` and `h == 5.7` do not compile. Conversion back is explicit and
 // checked: `static_cast<long long>(h)`, `static_cast<__int128>(h)`.
 //
+// Language version. The headers need C++17 or later. Under an older standard each of them gives
+// one #error that says so and nothing more: it reads no other header.
+//
 // Truth values. The comparisons return a BOOL: 0 for false, -1 for true, except that `operator>`
 // returns 1 when it answers true because its left operand is not negative.
 //
@@ -41,6 +44,13 @@
 
 #ifndef HUGEINT_HUGEINT_H
 #define HUGEINT_HUGEINT_H
+
+// First the standard: before C++17 nearly every line below fails, so one line says why instead,
+// and the rest, with the headers it includes, is skipped. (MSVC sets __cplusplus to the
+// standard only under /Zc:__cplusplus; _MSVC_LANG always.)
+#if defined(_MSVC_LANG) ? _MSVC_LANG < 201703L : __cplusplus < 201703L
+#error "HugeInt needs C++17 or later: compile with -std=c++17 (MSVC: /std:c++17)"
+#else
 
 #include <charconv>  // std::from_chars_result, std::to_chars_result
 #include <cstddef>
@@ -602,4 +612,5 @@ struct numeric_limits<hugeint::HugeInt>;
 #include "detail/text.h"
 #include "detail/value.h"
 
+#endif  // C++17
 #endif  // HUGEINT_HUGEINT_H
