@@ -158,4 +158,57 @@ TEST(Fmt, RefusedWidthArguments) {
                  fmt::format_error);
 }
 
+#if defined(__SIZEOF_INT128__)
+// A width from a 128-bit integer is taken as fmt takes it for a built-in integer, in every mode
+// (fmt knows these types where the standard library does not); past 64 bits, where fmt 9 keeps
+// only the low 64 bits of a width, it is refused as too big.
+TEST(Fmt, WidthFromA128BitInteger) {
+    __extension__ using Int128 = __int128;
+    __extension__ using UInt128 = unsigned __int128;
+    for (const char* format : {"{:{}}", "{:*^{}}", "{0:{1}}"}) {
+        for (const Value& v : values()) {
+            for (const int width : {0, 1, 6, 25}) {
+                SCOPED_TRACE(std::string(format) + " " + std::to_string(v.built_in));
+                EXPECT_EQ(fmt::format(fmt::runtime(format), v.huge, Int128{width}),
+                          fmt::format(fmt::runtime(format), v.built_in, Int128{width}));
+                EXPECT_EQ(fmt::format(fmt::runtime(format), v.huge, UInt128(width)),
+                          fmt::format(fmt::runtime(format), v.built_in, UInt128(width)));
+            }
+        }
+    }
+    EXPECT_EQ(fmt::format("{:^{w}}", HugeInt(-5), fmt::arg("w", Int128{5})), " -5  ");
+    EXPECT_EQ(
+        fmt::format(FMT_STRING("{:{}}|{:{}}"), HugeInt(-5), Int128{4}, HugeInt(7), UInt128{2}),
+        "  -5| 7");
+
+    const auto message = [](auto width) -> std::string {
+        try {
+            static_cast<void>(fmt::format(fmt::runtime("{:{}}"), HugeInt(1), width));
+        } catch (const fmt::format_error& e) {
+            return e.what();
+        }
+        return "accepted";
+    };
+    const auto refused_as_for_built_in = [&message](auto width) {
+        std::string built_in = "accepted";
+        try {
+            static_cast<void>(fmt::format(fmt::runtime("{:{}}"), 1LL, width));
+        } catch (const fmt::format_error& e) {
+            built_in = e.what();
+        }
+        EXPECT_NE(built_in, "accepted");
+        EXPECT_EQ(message(width), built_in);
+    };
+    const UInt128 two_to_64 = UInt128{1} << 64U;
+    refused_as_for_built_in(Int128{-1});
+    refused_as_for_built_in(-static_cast<Int128>(two_to_64));
+    refused_as_for_built_in(Int128{1} << 31U);
+    refused_as_for_built_in(two_to_64 - 1);
+    for (const UInt128 width : {two_to_64, two_to_64 + 5, ~UInt128{0}}) {
+        EXPECT_EQ(message(width), "number is too big");
+        EXPECT_EQ(message(static_cast<Int128>(width >> 1U)), "number is too big");
+    }
+}
+#endif
+
 }  // namespace

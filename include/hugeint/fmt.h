@@ -3,15 +3,22 @@
 // `fmt::format("{:*^+12}", h)` writes what fmt writes for a built-in integer of the same value:
 // the same fill (one code point), alignment (<, >, ^; numbers go right by default), sign (+, -,
 // space), zero padding after the sign (`0`), width (a number, or `{}`, `{0}`, `{name}` taken from
-// an integer argument) and type (`d` or none). Everything else a built-in integer would take, a
-// base (x, o, b), a character (c), `#` and `L`, and the precision that integers refuse too, is
-// refused when the format string is parsed, with fmt::format_error, so a format string checked at
-// compile time (C++20, or FMT_STRING) does not compile with it. Every zero prints as "0".
+// an integer argument, a 128-bit one too; but one past 64 bits, which fmt 9 cuts to its low 64
+// bits, is refused as too big) and type (`d` or none). Everything else a built-in integer would
+// take, a base (x, o, b), a character (c), `#` and `L`, and the precision that integers refuse
+// too, is refused when the format string is parsed, with fmt::format_error, so a format string
+// checked at compile time (C++20, or FMT_STRING) does not compile with it. Every zero prints as
+// "0".
 //
 // Needs fmt 9 (Debian's libfmt-dev); the rest of the library does not use fmt.
 
 #ifndef HUGEINT_FMT_H
 #define HUGEINT_FMT_H
+
+// First the standard, as in hugeint.h: before C++17 one line says why, not the errors below.
+#if defined(_MSVC_LANG) ? _MSVC_LANG < 201703L : __cplusplus < 201703L
+#error "HugeInt needs C++17 or later: compile with -std=c++17 (MSVC: /std:c++17)"
+#else
 
 #include <fmt/core.h>
 
@@ -181,7 +188,10 @@ private:
         return it;
     }
 
-    // The width that an argument gives, refused as fmt refuses it for a built-in integer.
+    // The width that an argument gives, refused as fmt refuses it for a built-in integer. fmt
+    // takes the 128-bit integers too, in every mode (its traits know them where the standard
+    // library's do not), so the library's traits decide here; but where fmt 9 cuts a 128-bit
+    // width to its low 64 bits, one past them is refused here as too big.
     template <typename Arg, typename FormatContext>
     static int width_argument(const Arg& arg, FormatContext& ctx) {
         if (!arg) ctx.on_error("argument not found");
@@ -189,13 +199,13 @@ private:
         const int width = visit_format_arg(
             [&error](auto v) -> int {
                 using T = decltype(v);
-                if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool> &&
-                              !std::is_same_v<T, char>) {
-                    if constexpr (std::is_signed_v<T>) {
+                if constexpr (hugeint::detail::is_integer<T> && !std::is_same_v<T, char>) {
+                    using Magnitude = hugeint::detail::Magnitude<T>;
+                    if constexpr (hugeint::detail::is_signed_integer<T>) {
                         if (v < 0) return error = "negative width", 0;
                     }
-                    if (static_cast<unsigned long long>(v) >
-                        static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
+                    if (static_cast<Magnitude>(v) >
+                        static_cast<Magnitude>(std::numeric_limits<int>::max())) {
                         return error = "number is too big", 0;
                     }
                     return static_cast<int>(v);
@@ -220,4 +230,5 @@ private:
 
 }  // namespace fmt
 
+#endif  // C++17
 #endif  // HUGEINT_FMT_H

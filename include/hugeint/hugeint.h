@@ -35,8 +35,14 @@
 //
 // Built-in integers. Every built-in integer type converts to HugeInt exactly and implicitly, so
 // one may stand on either side of every arithmetic and comparison operator (`2 * h`, `5 < h`).
-// Floating-point values do not convert: `HugeInt(3.9)` and `h == 5.7` do not compile. Conversion
-// back is explicit and checked: `static_cast<long long>(h)`.
+// Where the compiler has 128-bit integers (__SIZEOF_INT128__), `__int128` and `unsigned __int128`
+// are among them for every purpose, in the strict modes (-std=c++17) as in the GNU ones, though
+// the standard library counts them as integers in the GNU modes only. Floating-point values do
+// not convert: `HugeInt(3.9)` and `h == 5.7` do not compile. Conversion back is explicit and
+// checked: `static_cast<long long>(h)`, `static_cast<__int128>(h)`.
+//
+// Language version. The headers need C++17 or later. Under an older standard each of them gives
+// one #error that says so and nothing more: it reads no other header.
 //
 // Truth values. The comparisons return a BOOL: 0 for false, -1 for true, except that `operator>`
 // returns 1 when it answers true for a positive left operand (not for a zero left operand
@@ -47,6 +53,13 @@
 
 #ifndef HUGEINT_HUGEINT_H
 #define HUGEINT_HUGEINT_H
+
+// First the standard: before C++17 nearly every line below fails, so one line says why instead,
+// and the rest, with the headers it includes, is skipped. (MSVC sets __cplusplus to the
+// standard only under /Zc:__cplusplus; _MSVC_LANG always.)
+#if defined(_MSVC_LANG) ? _MSVC_LANG < 201703L : __cplusplus < 201703L
+#error "HugeInt needs C++17 or later: compile with -std=c++17 (MSVC: /std:c++17)"
+#else
 
 #include <charconv>  // std::from_chars_result, std::to_chars_result
 #include <cstddef>
@@ -101,8 +114,9 @@ public:
     static_assert(max_digits + 1 <= cells, "long addition writes one column past its operands");
     static_assert(cells % 60 == 0, "detail::clear_cells() fills 60 cells at a time");
 
-    // The value of `i`, exact for every value of every built-in integer type. The sign flag is
-    // set when i <= 0 for the signed types (as for int), and clear for zero of the unsigned ones.
+    // The value of `i`, exact for every value of every built-in integer type, the 128-bit ones
+    // included. The sign flag is set when i <= 0 for the signed types (as for int), and clear for
+    // zero of the unsigned ones.
     // Not explicit: an integer converts to HugeInt wherever one is expected, as between built-in
     // types. Smaller types (short, char) are promoted to int.
     // cppcheck-suppress noExplicitConstructor
@@ -118,6 +132,12 @@ public:
         : HugeInt(static_cast<unsigned long long>(i), false) {}
     // cppcheck-suppress noExplicitConstructor
     constexpr HugeInt(unsigned long long i) noexcept : HugeInt(i, false) {}
+#if defined(__SIZEOF_INT128__)
+    // cppcheck-suppress noExplicitConstructor
+    constexpr HugeInt(detail::Int128 i) noexcept : HugeInt(detail::magnitude_of(i), i <= 0) {}
+    // cppcheck-suppress noExplicitConstructor
+    constexpr HugeInt(detail::UInt128 i) noexcept : HugeInt(i, false) {}
+#endif
     // Not from a floating-point value: the fraction would be lost without a word.
     template <typename F, detail::IfFloating<F> = 0>
     HugeInt(F) = delete;
@@ -235,15 +255,16 @@ public:
     // square the result does not need. The exponent is a built-in integer: a negative one throws
     // std::domain_error (the result would not be an integer), a floating-point one does not
     // compile.
-    template <typename Int, std::enable_if_t<std::is_arithmetic_v<Int>, int> = 0>
+    template <typename Int,
+              std::enable_if_t<std::is_arithmetic_v<Int> || detail::is_integer<Int>, int> = 0>
     [[nodiscard]] friend constexpr HugeInt pow(const HugeInt& base, Int exponent) {
         static_assert(detail::is_integer<Int>, "the exponent is a built-in integer");
-        if constexpr (std::is_signed_v<Int>) {
+        if constexpr (detail::is_signed_integer<Int>) {
             if (exponent < 0) {
                 detail::raise<std::domain_error>("HugeInt: pow with a negative exponent");
             }
         }
-        return base.power(static_cast<unsigned long long>(exponent));
+        return base.power(detail::exponent_of(exponent));
     }
 
     // The greatest common divisor of |a| and |b|, by Euclid's method; never negative, gcd(0, 0)
@@ -287,7 +308,7 @@ public:
     friend constexpr HugeInt& operator*=(HugeInt& a, I b) {
         if (detail::fits_in_int(b)) {
             // The flag HugeInt(b) has: a type smaller than int converts as the int it promotes to.
-            const bool b_sign = std::is_signed_v<decltype(+b)> && b <= 0;
+            const bool b_sign = detail::is_signed_integer<decltype(+b)> && b <= 0;
             if (!a.multiply_by(static_cast<int>(b), b_sign)) detail::raise_overflow();
         } else {
             a *= HugeInt(b);
@@ -398,6 +419,9 @@ private:
 
     // The value with magnitude `magnitude` and sign flag `negative`.
     constexpr HugeInt(unsigned long long magnitude, bool negative) noexcept;
+#if defined(__SIZEOF_INT128__)
+    constexpr HugeInt(detail::UInt128 magnitude, bool negative) noexcept;
+#endif
 
     // The arithmetic below reports an overflow past 127 digits by returning false; the operators
     // turn that into the error. `result` is a zero made for it, neither operand.
@@ -429,12 +453,13 @@ private:
     constexpr void assign(const detail::Limbs& x, bool negative) noexcept;
     // Appends `dig` as the new most significant cell; false, and nothing done, at 127 digits.
     constexpr bool add_digit(int dig) noexcept;
-    // The magnitude, when it is at most `limit`; false when it is larger.
-    constexpr bool magnitude_within(unsigned long long limit,
-                                    unsigned long long& magnitude) const noexcept;
+    // The magnitude, when it is at most `limit`; false when it is larger. U is unsigned long
+    // long, or for the 128-bit types their unsigned one.
+    template <typename U>
+    constexpr bool magnitude_within(U limit, U& magnitude) const noexcept;
     // The sign of *this - (the integer of sign `negative` and magnitude `magnitude`): -1, 0 or 1.
-    [[nodiscard]] constexpr int compare_integer(bool negative,
-                                                unsigned long long magnitude) const noexcept;
+    template <typename U>
+    [[nodiscard]] constexpr int compare_integer(bool negative, U magnitude) const noexcept;
     // The sign of *this - b for a built-in integer b: -1, 0 or 1.
     template <typename I>
     [[nodiscard]] constexpr int compare_integer(I b) const noexcept {
@@ -585,4 +610,5 @@ struct numeric_limits<hugeint::HugeInt>;
 #include "detail/text.h"
 #include "detail/value.h"
 
+#endif  // C++17
 #endif  // HUGEINT_HUGEINT_H

@@ -41,12 +41,13 @@ constexpr BOOL HugeInt::operator==(const HugeInt& hi) const noexcept {
     return compare_magnitudes(hi) == 0 ? yes : no;
 }
 
-constexpr int HugeInt::compare_integer(bool negative, unsigned long long magnitude) const noexcept {
+template <typename U>
+constexpr int HugeInt::compare_integer(bool negative, U magnitude) const noexcept {
     if (ndigits == 0) return magnitude == 0 ? 0 : (negative ? 1 : -1);
     if (magnitude == 0 || negative != (sign != 0)) return sign ? -1 : 1;
     // Same signs: compare the magnitudes, and turn the answer round for negative values.
     // A value of more digits than `magnitude` can have is the larger.
-    unsigned long long mine = 0;
+    U mine = 0;
     int by_magnitude = 1;  // larger, unless the magnitude is at most `magnitude`
     if (magnitude_within(magnitude, mine)) by_magnitude = mine < magnitude ? -1 : 0;
     return sign ? -by_magnitude : by_magnitude;

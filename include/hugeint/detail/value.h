@@ -22,13 +22,37 @@ constexpr HugeInt::HugeInt(unsigned long long magnitude, bool negative) noexcept
     ndigits = count;
 }
 
-constexpr bool HugeInt::magnitude_within(unsigned long long limit,
-                                         unsigned long long& magnitude) const noexcept {
-    unsigned long long value = 0;
+#if defined(__SIZEOF_INT128__)
+constexpr HugeInt::HugeInt(detail::UInt128 magnitude, bool negative) noexcept : HugeInt() {
+    sign = negative ? 1U : 0U;
+    // Nineteen digits at a time by 128-bit division while the rest has more than 64 bits (twice
+    // at most), each piece and the rest then by 64-bit division as for the other types. Every
+    // piece but the last has a rest above it, so its zeros at the top are digits.
+    constexpr unsigned long long piece = 10000000000000000000ULL;  // 10^19
+    constexpr int piece_digits = 19;
+    int count = 0;
+    while ((magnitude >> 64U) != 0) {
+        auto low = static_cast<unsigned long long>(magnitude % piece);
+        magnitude /= piece;
+        for (int k = 0; k < piece_digits; ++k, low /= 10) {
+            digit[count++] = static_cast<signed char>(low % 10);
+        }
+    }
+    for (auto rest = static_cast<unsigned long long>(magnitude); rest != 0; rest /= 10) {
+        digit[count++] = static_cast<signed char>(rest % 10);
+    }
+    ndigits = count;
+}
+#endif
+
+template <typename U>
+constexpr bool HugeInt::magnitude_within(U limit, U& magnitude) const noexcept {
+    const U tenth = limit / 10;  // once: for 128 bits a division is a call
+    U value = 0;
     for (int i = ndigits - 1; i >= 0; --i) {
         // value * 10 + digit <= limit, checked without overflowing.
-        const auto d = static_cast<unsigned long long>(static_cast<unsigned char>(digit[i]));
-        if (value > limit / 10) return false;
+        const auto d = static_cast<U>(static_cast<unsigned char>(digit[i]));
+        if (value > tenth) return false;
         value *= 10;
         if (d > limit - value) return false;
         value += d;
@@ -77,15 +101,15 @@ constexpr HugeInt HugeInt::operator-() const noexcept {
 
 template <typename T, detail::IfInteger<T>>
 constexpr HugeInt::operator T() const {
-    using Limits = std::numeric_limits<T>;
+    using Magnitude = detail::Magnitude<T>;
     const bool negative = sign != 0 && ndigits != 0;
-    if (negative && !Limits::is_signed) {
+    if (negative && !detail::is_signed_integer<T>) {
         detail::raise<std::overflow_error>("HugeInt: negative for an unsigned type");
     }
-    // The largest magnitude T holds: max() for a value >= 0, |min()| for a negative one.
-    const auto max = static_cast<unsigned long long>(Limits::max());
-    const unsigned long long limit = negative ? max + 1 : max;
-    unsigned long long magnitude = 0;
+    // The largest magnitude T holds: its maximum for a value >= 0, |minimum| for a negative one.
+    const Magnitude max = detail::max_of<T>();
+    const Magnitude limit = negative ? max + 1 : max;
+    Magnitude magnitude = 0;
     if (!magnitude_within(limit, magnitude)) {
         detail::raise<std::overflow_error>("HugeInt: too large for the integer type");
     }
