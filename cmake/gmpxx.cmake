@@ -10,4 +10,12 @@ if(NOT GMPXX_INCLUDE_DIR OR NOT GMP_LIBRARY OR NOT GMPXX_LIBRARY)
 endif()
 add_library(gmpxx INTERFACE)
 target_include_directories(gmpxx INTERFACE ${GMPXX_INCLUDE_DIR})
-target_link_libraries(gmpxx INTERFACE ${GMPXX_LIBRARY} ${GMP_LIBRARY})
+# libgmpxx (the stream operators) is built against libstdc++: a program on libc++ takes only the
+# inline part of <gmpxx.h>, over GMP's C library, and does not load libstdc++ beside libc++.
+include(CheckCXXSymbolExists)
+check_cxx_symbol_exists(_LIBCPP_VERSION cstddef HUGEINT_WITH_LIBCXX)
+if(HUGEINT_WITH_LIBCXX)
+  target_link_libraries(gmpxx INTERFACE ${GMP_LIBRARY})
+else()
+  target_link_libraries(gmpxx INTERFACE ${GMPXX_LIBRARY} ${GMP_LIBRARY})
+endif()

@@ -1,13 +1,28 @@
-# The optional target HugeInt::fmt: HugeInt::hugeint with fmt, for the header <hugeint/fmt.h>,
-# made only where fmt's CMake package is found; the rest never needs fmt. Read by the build and,
-# installed beside it, by the package's HugeIntConfig.cmake, so that both make it alike.
-if(NOT TARGET HugeInt::fmt)
+# hugeint_add_fmt(<target> <hugeint target> [IMPORTED]): the optional target that is the library
+# with fmt, for the header <hugeint/fmt.h>, made only where fmt's CMake package is found; the
+# rest never needs fmt. The build makes hugeint_fmt with it (alias HugeInt::fmt), and the
+# installed package's configuration the imported HugeInt::fmt.
+#
+# Debian's libfmt is built against libstdc++, so a program on libc++ cannot link it (fmt::vformat
+# is not found): there the target takes fmt as headers only (fmt::fmt-header-only, which defines
+# FMT_HEADER_ONLY). HUGEINT_FMT_HEADER_ONLY, set ON or OFF, chooses instead.
+include_guard(GLOBAL)
+
+function(hugeint_add_fmt target hugeint)
   find_package(fmt CONFIG QUIET)
-  if(TARGET fmt::fmt)
-    # hugeint_fmt_scope is GLOBAL in the build, so that a project that adds HugeInt with
-    # add_subdirectory sees the target, as it sees HugeInt::hugeint; in the installed package it
-    # is empty, and the target belongs to the directory that found the package, as its others do.
-    add_library(HugeInt::fmt INTERFACE IMPORTED ${hugeint_fmt_scope})
-    target_link_libraries(HugeInt::fmt INTERFACE HugeInt::hugeint fmt::fmt)
+  if(NOT TARGET fmt::fmt)
+    return()
   endif()
-endif()
+  set(header_only ${HUGEINT_FMT_HEADER_ONLY})
+  if(NOT DEFINED HUGEINT_FMT_HEADER_ONLY)
+    include(CheckCXXSymbolExists)
+    check_cxx_symbol_exists(_LIBCPP_VERSION cstddef HUGEINT_WITH_LIBCXX)
+    set(header_only ${HUGEINT_WITH_LIBCXX})
+  endif()
+  add_library(${target} INTERFACE ${ARGN})
+  if(header_only)
+    target_link_libraries(${target} INTERFACE ${hugeint} fmt::fmt-header-only)
+  else()
+    target_link_libraries(${target} INTERFACE ${hugeint} fmt::fmt)
+  endif()
+endfunction()

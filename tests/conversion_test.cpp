@@ -295,8 +295,10 @@ TEST(Limits, Members) {
     static_assert(!L::has_infinity);
     static_assert(!L::has_quiet_NaN);
     static_assert(!L::has_signaling_NaN);
+#if __cplusplus <= 202002L  // deprecated in C++23, for HugeInt as for every type
     static_assert(L::has_denorm == std::denorm_absent);
     static_assert(!L::has_denorm_loss);
+#endif
     static_assert(L::min_exponent == 0);
     static_assert(L::max_exponent10 == 0);
     static_assert(!L::tinyness_before);

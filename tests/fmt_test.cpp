@@ -8,38 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "format_values.h"
 #include "hugeint/fmt.h"
 #include "hugeint/hugeint.h"
-#include "number_generator.h"
 
 namespace {
 
 using hugeint::HugeInt;
 
 static_assert(fmt::is_formattable<HugeInt>::value);
-
-// Every zero, with its sign flag set and clear, and values of one to nineteen digits.
-struct Value {
-    HugeInt huge;
-    long long built_in;
-};
-const std::vector<Value>& values() {
-    static const std::vector<Value> table = {
-        {HugeInt(), 0},
-        {HugeInt(0), 0},
-        {-HugeInt(), 0},
-        {HugeInt(1), 1},
-        {HugeInt(-1), -1},
-        {HugeInt(7), 7},
-        {HugeInt(-42), -42},
-        {HugeInt(12345), 12345},
-        {HugeInt(-12345), -12345},
-        {HugeInt(1000000), 1000000},
-        {HugeInt(LLONG_MAX), LLONG_MAX},
-        {HugeInt(LLONG_MIN), LLONG_MIN},
-    };
-    return table;
-}
 
 // Fill (ASCII, '}' and multi-byte code points), alignment, sign, zero padding, width and type,
 // alone and together, and with text around the field.
@@ -80,6 +57,11 @@ TEST(Fmt, WidthFromAnArgument) {
         EXPECT_EQ(fmt::format("{:^{w}}", v.huge, fmt::arg("w", 9LL)),
                   fmt::format("{:^{w}}", v.built_in, fmt::arg("w", 9LL)));
     }
+#if defined(__SIZEOF_INT128__)
+    // fmt takes a 128-bit integer too, also where std::is_integral says it is none (-std=c++17).
+    __extension__ typedef __int128 Int128;  // NOLINT(modernize-use-using): no `using` takes it
+    EXPECT_EQ(fmt::format("{:{}}", HugeInt(-5), Int128(4)), fmt::format("{:{}}", -5LL, Int128(4)));
+#endif
 }
 
 // Checked at compile time where the compiler does it (C++20), then formatted.
@@ -98,13 +80,11 @@ TEST(Fmt, ZeroPaddingReplacesAFillOfSeveralBytes) {
 
 // Values of every length to 127 digits, against the padding fmt gives their text as a string.
 TEST(Fmt, LongValues) {
-    NumberGenerator gen(77);
-    for (int length = 0; length <= HugeInt::max_digits; ++length) {
-        const std::string text = gen.number(length);
-        SCOPED_TRACE(text);
-        const HugeInt h(text);
-        const bool negative = text[0] == '-';
-        const std::string digits = negative ? text.substr(1) : text;
+    for (const LongValue& v : long_values()) {
+        SCOPED_TRACE(v.text);
+        const HugeInt& h = v.huge;
+        const std::string& text = v.text;
+        const bool negative = v.negative;
         EXPECT_EQ(fmt::format("{}", h), text);
         EXPECT_EQ(fmt::format("{:+}", h), negative ? text : "+" + text);
         EXPECT_EQ(fmt::format("{: }", h), negative ? text : " " + text);
@@ -113,7 +93,7 @@ TEST(Fmt, LongValues) {
         EXPECT_EQ(fmt::format("{:é^131}", h), fmt::format("{:é^131}", text));
         EXPECT_EQ(fmt::format("{:{}}", h, 3), fmt::format("{:>3}", text));
         const std::string sign = negative ? "-" : "";
-        EXPECT_EQ(fmt::format("{:0130}", h), sign + std::string(130 - text.size(), '0') + digits);
+        EXPECT_EQ(fmt::format("{:0130}", h), sign + std::string(130 - text.size(), '0') + v.digits);
     }
 }
 
@@ -154,6 +134,11 @@ TEST(Fmt, RefusedWidthArguments) {
     refuses(-1);
     refuses(1LL << 31);
     refuses(~0ULL);
+#if defined(__SIZEOF_INT128__)
+    __extension__ typedef __int128 Int128;  // NOLINT(modernize-use-using): no `using` takes it
+    refuses(-Int128(1));
+    refuses(Int128(1) << 31);
+#endif
     EXPECT_THROW((void)fmt::format(fmt::runtime("{:{w}}"), HugeInt(1), fmt::arg("v", 3)),
                  fmt::format_error);
 }

@@ -1,6 +1,8 @@
-// Uses HugeInt through its public header only: 2^100, an overflow past 127 digits, the operators
+// Uses HugeInt through its public headers only: 2^100, an overflow past 127 digits, the operators
 // with a built-in integer on either side (which C++20 also looks up swapped), division, remainder
-// and to_string, the text conversions, gcd, std::hash, std::numeric_limits and a constant.
+// and to_string, the text conversions, gcd, std::hash, std::numeric_limits and a constant; and
+// std::format where the standard library has it (<hugeint/format.h> declares nothing elsewhere).
+#include <hugeint/format.h>
 #include <hugeint/hugeint.h>
 
 #include <iostream>
@@ -82,6 +84,11 @@ int main() {
     check(to_string(std::numeric_limits<HugeInt>::max()) == std::string(127, '9') &&
               std::numeric_limits<HugeInt>::lowest() == -std::numeric_limits<HugeInt>::max(),
           "std::numeric_limits");
+
+#if defined(__cpp_lib_format)
+    check(std::format("{:*^+9}|{:06}", HugeInt(12345), HugeInt(-42)) == "*+12345**|-00042",
+          "std::format");
+#endif
 
     constexpr HugeInt squared = HugeInt(1000000007) * HugeInt(1000000007);
     static_assert(squared == 1000000014000000049LL, "a constant expression");

@@ -2,7 +2,8 @@
 # 1. the build under test, installed into a fresh prefix, found with find_package; and its
 #    Development component alone, which brings no program;
 # 2. the same installation through pkg-config, with a plain compiler line;
-# 3. with clang and libc++, a standard library other than the one the tests are built with;
+# 3. with clang and libc++, a standard library other than the one the tests are built with (the
+#    fmt consumer with fmt as headers only);
 # 4. the source tree added with add_subdirectory.
 # Needs: BUILD_DIR, PROJECT_DIR (HugeInt's source), SOURCE_DIR (this folder), WORK_DIR, CXX,
 # CXX_FLAGS, BUILD_TYPE, and WITH_PROGRAM: whether the build under test has the program.
@@ -104,7 +105,12 @@ if(CLANG)
 endif()
 if(libcxx_works)
   consume(libcxx-consumer "-DCMAKE_CXX_COMPILER=${CLANG};-DCMAKE_CXX_FLAGS=-stdlib=libc++"
-          "-DCMAKE_PREFIX_PATH=${prefix}" -DWITH_FMT=OFF)
+          "-DCMAKE_PREFIX_PATH=${prefix}")
+  # The fmt consumer too, with fmt as headers only (FMT_HEADER_ONLY), which HugeInt::fmt chooses
+  # for libc++: Debian's libfmt is built for libstdc++ and does not link with libc++.
+  if(EXISTS "${WORK_DIR}/installed-consumer/formatted")
+    expect_file("${WORK_DIR}/libcxx-consumer/formatted")
+  endif()
 else()
   message(WARNING "no clang++ with libc++ here: the libc++ consumer was not built")
 endif()

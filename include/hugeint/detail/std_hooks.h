@@ -40,8 +40,15 @@ struct numeric_limits<hugeint::HugeInt> {
     // The standard's names, NaN capitalised.
     static constexpr bool has_quiet_NaN = false;      // NOLINT(readability-identifier-naming)
     static constexpr bool has_signaling_NaN = false;  // NOLINT(readability-identifier-naming)
+    // C++23 deprecates these two (and the type float_denorm_style) for every type; here too they
+    // stay, for code that reads every member, deprecated as they are for the built-in types.
+#if __cplusplus > 202002L
+    [[deprecated]] static constexpr float_denorm_style has_denorm = denorm_absent;
+    [[deprecated]] static constexpr bool has_denorm_loss = false;
+#else
     static constexpr float_denorm_style has_denorm = denorm_absent;
     static constexpr bool has_denorm_loss = false;
+#endif
     static constexpr float_round_style round_style = round_toward_zero;
     static constexpr bool is_iec559 = false;
     static constexpr bool is_bounded = true;
