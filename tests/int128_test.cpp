@@ -439,7 +439,8 @@ void check_operators(const HugeInt& h, T v) {
 
     // h as T: exact within T's range, an overflow_error outside it.
     if (gh >= to_mpz(lowest<T>()) && gh <= to_mpz(highest<T>())) {
-        EXPECT_EQ(to_mpz(static_cast<T>(h)), gh);
+        EXPECT_EQ(to_mpz(static_cast<T>(h)).get_str(),
+                  gh.get_str());  // as text: on libc++, gmpxx has no <<
     } else {
         EXPECT_THROW(static_cast<void>(static_cast<T>(h)), std::overflow_error);
     }
