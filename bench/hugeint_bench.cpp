@@ -22,6 +22,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -68,6 +69,23 @@ void read_text(benchmark::State& state, int length) {
         is.clear();
         is.seekg(0);
         is >> v;
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+// Text in memory to a number: GMP's mpz_set_str beside from_chars.
+template <typename Lib>
+// cppcheck-suppress constParameter
+void parse_text(benchmark::State& state, int length) {
+    const std::string text = random_digits(length, 1);
+    typename Lib::Number v;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        if constexpr (std::is_same_v<Lib, Gmp>) {
+            mpz_set_str(v.get_mpz_t(), text.c_str(), 10);
+        } else {
+            from_chars(text.data(), text.data() + text.size(), v);
+        }
         benchmark::DoNotOptimize(v);
     }
 }
@@ -201,6 +219,8 @@ void register_table() {
 
     pair("read/126 digits",
          [](benchmark::State& s, auto lib) { read_text<decltype(lib)>(s, 126); });
+    pair("from_chars/126 digits",
+         [](benchmark::State& s, auto lib) { parse_text<decltype(lib)>(s, 126); });
     pair("write/126 digits",
          [](benchmark::State& s, auto lib) { write_text<decltype(lib)>(s, 126); });
     // What every row that makes a HugeInt pays at least: copying a whole value into c.
