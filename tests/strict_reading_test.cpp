@@ -251,9 +251,9 @@ TEST(StrictReading, StreamErrorsAsForLongLong) {
         ThrowingBuffer builtin_buffer("  12");
         std::istream builtin_is(&builtin_buffer);
         builtin_is.exceptions(mask);
-        long long builtin = 77;
         bool builtin_threw = false;
         try {
+            long long builtin = 77;
             builtin_is >> builtin;
         } catch (const std::runtime_error&) {
             builtin_threw = true;

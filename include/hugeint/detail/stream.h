@@ -186,7 +186,7 @@ public:
     // true; or up to the end of input: false. Eight at a time are checked as one word.
     bool read(InputBlocks& in) {
         int count = count_;  // locals: the characters stored cannot change them
-        bool any = any_;
+        bool any_digit = any_;
         bool more = true;
         for (;;) {
             // Past the leading zeros, the digits that still fit and one character after them, in
@@ -202,18 +202,18 @@ public:
             const char* const end = in.end();
             if (count == 0) {
                 const char* const zeros_end = skip_zeros(p, end);
-                any = any || zeros_end != p;
+                any_digit = any_digit || zeros_end != p;
                 p = zeros_end;
                 first_ = static_cast<int>(p - text_);  // where the significant digits start
             }
             const char* const digits_end = skip_digits(p, end);
-            any = any || digits_end != p;
+            any_digit = any_digit || digits_end != p;
             count = std::min(count + static_cast<int>(digits_end - p), max + 1);
             in.consume(digits_end);
             if (digits_end != end) break;
         }
         count_ = count;
-        any_ = any;
+        any_ = any_digit;
         return more;
     }
 
@@ -230,7 +230,9 @@ public:
 
 private:
     static constexpr int max = HugeInt::max_digits;
-    // The significant digits from text_[first_] on; first_ is at most a block's length.
+    // The significant digits from text_[first_] on; first_ is at most a block's length. Left
+    // uninitialised: only what has been read into it is looked at.
+    // cppcheck-suppress uninitMemberVarPrivate
     char text_[InputBlocks::longest + max + 1];
     int first_ = 0;
     int count_ = 0;  // max + 1 once there are too many
@@ -275,19 +277,19 @@ inline std::istream& read_strictly(std::istream& is, HugeInt& hi) {
             negative = ch == '-';
             ch = buffer.snextc();
         }
-        TypedDigits digits;
+        TypedDigits typed;
         for (int n = 0; is_digit(ch) && n < TypedDigits::head; ++n) {
-            digits.add(ch);
+            typed.add(ch);
             ch = buffer.snextc();
         }
         bool ended = ch == end;
         if (is_digit(ch)) {  // more, in blocks from `ch` on
             InputBlocks in(buffer);
-            ended = !digits.read(in);
+            ended = !typed.read(in);
             if (!in.give_back()) state |= std::ios_base::badbit;
         }
-        if (digits.any() && !digits.too_long()) {
-            digits.store(hi, negative);
+        if (typed.any() && !typed.too_long()) {
+            typed.store(hi, negative);
         } else {
             state |= std::ios_base::failbit;  // no number, or one too long: `hi` is unchanged
         }
@@ -340,7 +342,7 @@ inline std::istream& operator>>(std::istream& is, HugeInt& hi) {
         int ch = buffer.sbumpc();
         while (ch == ' ' || ch == '\n') ch = buffer.sbumpc();
         const bool negative = ch == '-';
-        detail::TypedDigits digits;
+        detail::TypedDigits typed;
         bool ended = ch == end;  // nothing is read past the end of input
         if (!ended) {
             // The first character is taken as a digit if it is one; if it is not (the '-', a
@@ -348,26 +350,26 @@ inline std::istream& operator>>(std::istream& is, HugeInt& hi) {
             // follows. The first character after the digits is consumed too.
             if (!detail::is_digit(ch)) ch = buffer.sbumpc();
             for (int n = 0; detail::is_digit(ch) && n < detail::TypedDigits::head; ++n) {
-                digits.add(ch);
+                typed.add(ch);
                 ch = buffer.sbumpc();
             }
             ended = ch == end;
             if (detail::is_digit(ch)) {  // more, in blocks after `ch`
-                digits.add(ch);
+                typed.add(ch);
                 detail::InputBlocks in(buffer);
-                ended = !digits.read(in);
+                ended = !typed.read(in);
                 if (!ended) in.consume(in.next() + 1);
                 if (!in.give_back()) state |= std::ios_base::badbit;
             }
         }
-        if (digits.too_long()) {
+        if (typed.too_long()) {
             state |= std::ios_base::failbit;  // the whole number is refused
         } else {
-            digits.store(hi, negative);
+            typed.store(hi, negative);
         }
         if (ended) {
             state |= std::ios_base::eofbit;
-            if (!digits.any()) state |= std::ios_base::failbit;  // no number was there
+            if (!typed.any()) state |= std::ios_base::failbit;  // no number was there
         }
 #if HUGEINT_EXCEPTIONS
     } catch (...) {
