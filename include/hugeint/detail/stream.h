@@ -175,7 +175,24 @@ public:
     // it goes on in blocks: a short number is read without a block, so nothing goes back.
     static constexpr int head = 12;
 
-    // Adds the digit character `ch`: one of the first few, before read().
+    // Takes the digits from the character `ch` on, one at a time, each next character as
+    // `next()` gives it, up to the first non-digit or `head` digits; returns the character after
+    // them. The first digits of a number.
+    template <typename Next>
+    int read_head(int ch, Next next) {
+        int count = 0;  // locals, as in read()
+        bool any_digit = false;
+        for (int n = 0; is_digit(ch) && n < head; ++n) {
+            any_digit = true;
+            if (count != 0 || ch != '0') text_[count++] = static_cast<char>(ch);  // not a leading 0
+            ch = next();
+        }
+        count_ = count;
+        any_ = any_digit;
+        return ch;
+    }
+
+    // Adds the digit character `ch`: one of the first few, after read_head().
     void add(int ch) noexcept {
         any_ = true;
         if (count_ == 0 && ch == '0') return;  // leading zeros do not count
@@ -278,10 +295,7 @@ inline std::istream& read_strictly(std::istream& is, HugeInt& hi) {
             ch = buffer.snextc();
         }
         TypedDigits typed;
-        for (int n = 0; is_digit(ch) && n < TypedDigits::head; ++n) {
-            typed.add(ch);
-            ch = buffer.snextc();
-        }
+        ch = typed.read_head(ch, [&buffer] { return buffer.snextc(); });
         bool ended = ch == end;
         if (is_digit(ch)) {  // more, in blocks from `ch` on
             InputBlocks in(buffer);
@@ -349,10 +363,7 @@ inline std::istream& operator>>(std::istream& is, HugeInt& hi) {
             // '+', anything else) it is passed over, and the number goes on only if a digit
             // follows. The first character after the digits is consumed too.
             if (!detail::is_digit(ch)) ch = buffer.sbumpc();
-            for (int n = 0; detail::is_digit(ch) && n < detail::TypedDigits::head; ++n) {
-                typed.add(ch);
-                ch = buffer.sbumpc();
-            }
+            ch = typed.read_head(ch, [&buffer] { return buffer.sbumpc(); });
             ended = ch == end;
             if (detail::is_digit(ch)) {  // more, in blocks after `ch`
                 typed.add(ch);

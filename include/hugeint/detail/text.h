@@ -40,19 +40,24 @@ constexpr const char* skip_digits(const char* p, const char* last) noexcept {
     return p;
 }
 
-// The cells of the `count` digit characters at `text`, most significant first, for count <= 127:
-// eight at a time, the eight characters of a word turned round and '0' taken from each byte.
-// The top eight cells are made from the first eight characters, then whole words from the last
-// characters up; where the last of these reaches into the top eight, it writes the same cells
-// again.
+// The cells of the `count` digit characters at `text`, most significant first, for
+// word_cells <= count <= 127: eight at a time, the eight characters of a word turned round and '0'
+// taken from each byte. The top eight cells are made from the first eight characters, then whole
+// words from the last characters up; where the last of these reaches into the top eight, it
+// writes the same cells again.
+constexpr void cells_of_long_text(const char* text, int count, signed char* cells) noexcept {
+    const auto put_word = [text, count, cells](int at) {  // cells at .. at + 7
+        const Word chars = load_bytes(text + count - at - word_cells);
+        store_word(cells + at, reversed_bytes(chars) - eight_zeros);
+    };
+    put_word(count - word_cells);
+    for (int at = 0; at < count - word_cells; at += word_cells) put_word(at);
+}
+
+// The same for any count up to 127; fewer than eight one at a time.
 constexpr void cells_of_text(const char* text, int count, signed char* cells) noexcept {
     if (count >= word_cells) {
-        const auto put_word = [text, count, cells](int at) {  // cells at .. at + 7
-            const Word chars = load_bytes(text + count - at - word_cells);
-            store_word(cells + at, reversed_bytes(chars) - eight_zeros);
-        };
-        put_word(count - word_cells);
-        for (int at = 0; at < count - word_cells; at += word_cells) put_word(at);
+        cells_of_long_text(text, count, cells);
     } else {
         for (int i = 0; i < count; ++i) {
             cells[i] = static_cast<signed char>(text[count - 1 - i] - '0');
