@@ -175,9 +175,9 @@ public:
     // it goes on in blocks: a short number is read without a block, so nothing goes back.
     static constexpr int head = 12;
 
-    // Takes the digits from the character `ch` on, one at a time, each next character as
-    // `next()` gives it, up to the first non-digit or `head` digits; returns the character after
-    // them. The first digits of a number.
+    // Adds the first digits of a number: from the character `ch` on, each next character as
+    // `next()` gives it, up to the first non-digit or `head` digits. Returns the character that
+    // stopped it.
     template <typename Next>
     int read_head(int ch, Next next) {
         int count = 0;  // locals, as in read()
@@ -264,8 +264,8 @@ inline int reading_mode_index() {
 }
 
 // Whether strict() has been applied to any stream. Until then every stream reads leniently and
-// the reader does not look at the stream's word, which would take a quarter of the time of
-// reading a one-digit number.
+// the reader does not look up the stream's word, which takes several dependent loads (through
+// the stream's virtual base) and would make reading a short number noticeably slower.
 inline std::atomic<bool> strict_reading_used{false};
 
 // Whether `is` reads strictly.
