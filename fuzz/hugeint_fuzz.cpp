@@ -3,13 +3,16 @@
 // for input. Any difference aborts with a description, which libFuzzer reports as a crash.
 //
 // The first byte chooses the work:
-//   0: the remaining bytes are text, read number by number with operator>>, and parsed by the
-//      strict conversions (from_chars along the text, the string constructor line by line);
+//   0: the remaining bytes are text, read number by number with operator>> in both reading modes
+//      (the strict one beside >> long long) and through stream buffers of several kinds, and
+//      parsed by the strict conversions (from_chars along the text, the string constructor line
+//      by line);
 //   1: two values of chosen lengths and an int, put through every operation;
 //   2: HugeInt(int) for the int in the next four bytes.
 
 #include <gmpxx.h>
 
+#include <cctype>
 #include <charconv>
 #include <climits>
 #include <cstddef>
@@ -25,6 +28,7 @@
 #include <hugeint.h>
 #include "hugeint_access.h"
 #include "rounding_oracle.h"
+#include "stream_buffers.h"
 
 namespace {
 
@@ -135,6 +139,102 @@ void fuzz_reader(const std::string& text) {
         HugeInt v(5);
         is >> v;
         check(is.fail() && v == 0 && !I::sign_flag(v), "read after the end");
+    }
+}
+
+// Reads `text` number by number in strict mode beside `>> long long` on the same text: the same
+// characters consumed and the same stream state, and the same value, wherever the digits fit in a
+// long long. Past that, where the long long read overflows, the number is the text it consumed,
+// read if it has at most 127 significant digits and refused (failbit, the target unchanged)
+// otherwise. A read that fails before the end is followed by skipping one character in both.
+void fuzz_strict_reader(const std::string& text) {
+    std::istringstream builtin(text);
+    std::istringstream is(text);
+    is >> hugeint::strict;
+    for (int reads = 0; !builtin.eof() && reads < 100000; ++reads) {
+        const std::size_t from = stream_position(builtin);
+        long long number = 77;
+        builtin >> number;
+        const HugeInt before(-31337);
+        HugeInt v = before;
+        is >> v;
+        const std::string where = "strict at " + std::to_string(from);
+        const std::size_t to = stream_position(builtin);
+        check(stream_position(is) == to, "strict: characters consumed", where);
+        check(I::is_normal(v), "strict: normal form", where);
+
+        // The characters consumed: whitespace, then a sign and digits, or none.
+        std::size_t at = from;
+        while (at < to && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
+        const bool negative = at < to && text[at] == '-';
+        if (at < to && (text[at] == '-' || text[at] == '+')) ++at;
+        while (at < to && text[at] == '0') ++at;
+        const std::string significant = text.substr(at, to - at);
+
+        const bool overflow = builtin.fail() && (number == std::numeric_limits<long long>::max() ||
+                                                 number == std::numeric_limits<long long>::min());
+        const bool refused =
+            builtin.fail() && (!overflow || significant.size() > HugeInt::max_digits);
+        const auto expected_state =
+            refused ? builtin.rdstate() : builtin.rdstate() & ~std::ios_base::failbit;
+        check(is.rdstate() == expected_state, "strict: stream state", where);
+        if (refused) {
+            check(I::cells(v) == I::cells(before) && I::sign_flag(v), "strict: target unchanged",
+                  where);
+        } else {
+            const std::string expected = (negative && !significant.empty() ? "-" : "") +
+                                         (significant.empty() ? std::string("0") : significant);
+            check(to_string(v) == expected && (overflow || v == HugeInt(number)), "strict: value",
+                  where + ": not " + expected);
+            check(I::sign_flag(v) == negative, "strict: sign flag", where);
+        }
+        if (builtin.fail() && !builtin.eof()) {
+            builtin.clear();
+            is.clear();
+            builtin.ignore();
+            is.ignore();
+        }
+    }
+}
+
+// What a read loop in the given mode finds through `buffer`: each value, sign flag and stream
+// state, and the rest. A read that fails before the end is followed by skipping one character.
+std::string reads_through(std::streambuf& buffer, bool strict) {
+    std::istream is(&buffer);
+    if (strict) is >> hugeint::strict;
+    std::string reads;
+    for (int n = 0; !is.eof() && n < 100000; ++n) {
+        HugeInt v(-31337);
+        is >> v;
+        reads += to_string(v);
+        reads += static_cast<char>((I::sign_flag(v) ? 'a' : 'A') + is.rdstate());
+        if (is.fail() && !is.eof()) {
+            is.clear();
+            is.ignore();
+        }
+    }
+    is.clear();
+    std::ostringstream rest;
+    rest << is.rdbuf();
+    return reads + "| " + rest.str();
+}
+
+// A reading mode reads the same through get areas of another length, or through no get area, as
+// through one that holds the whole text: blocks end anywhere in a number. The mode and the
+// buffer follow from the text's length; its first 600 characters are enough for that.
+void fuzz_stream_buffers(const std::string& all) {
+    const std::string text = all.substr(0, 600);
+    const bool strict = all.size() % 2 != 0;
+    const std::size_t choice = all.size() / 2;
+    std::stringbuf whole(text);
+    const std::string expected = reads_through(whole, strict);
+    const char* const mode = strict ? "strict" : "lenient";
+    if (choice % 8 == 0) {
+        NoGetArea none(text);
+        check(reads_through(none, strict) == expected, "reads through no get area", mode);
+    } else {
+        PieceBuffer pieces(text, 1 + choice % 41);
+        check(reads_through(pieces, strict) == expected, "reads through short get areas", mode);
     }
 }
 
@@ -551,6 +651,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (in.next() % 3) {
         case 0:
             fuzz_reader(in.rest());
+            fuzz_strict_reader(in.rest());
+            fuzz_stream_buffers(in.rest());
             fuzz_parser(in.rest());
             break;
         case 1:

@@ -105,6 +105,30 @@ TEST(FromChars, FollowsCharconv) {
     }
 }
 
+// Eight characters are checked at a time: every character that is not a digit ends the number,
+// wherever it stands among the eight.
+TEST(FromChars, StopsAtTheFirstNonDigitWhereverItIs) {
+    const std::string run = "98765432109876543210987654321";
+    for (int c = 0; c < 256; ++c) {
+        if (c >= '0' && c <= '9') continue;
+        for (std::size_t at = 0; at <= 24; ++at) {
+            std::string text = "-" + run;
+            text[1 + at] = static_cast<char>(c);
+            HugeInt v(31);
+            const std::from_chars_result r = from_chars(text.data(), text.data() + text.size(), v);
+            SCOPED_TRACE("character " + std::to_string(c) + " after " + std::to_string(at));
+            if (at == 0) {
+                EXPECT_EQ(r.ec, std::errc::invalid_argument);
+                EXPECT_EQ(r.ptr, text.data());
+            } else {
+                EXPECT_EQ(r.ec, std::errc());
+                EXPECT_EQ(r.ptr, text.data() + 1 + at);
+                EXPECT_EQ(str(v), "-" + run.substr(0, at));
+            }
+        }
+    }
+}
+
 TEST(FromChars, MoreThan127DigitsIsOutOfRangeWithPtrPastTheDigits) {
     struct Case {
         std::string text;

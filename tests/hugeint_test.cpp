@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hugeint_access.h"
+#include "stream_buffers.h"
 
 namespace {
 
@@ -462,6 +463,97 @@ TEST(Input, NumberBeyondCapacityIsRefused) {
     fits >> v;
     EXPECT_FALSE(fits.fail());
     EXPECT_EQ(str(v), digits('8', 127));
+}
+
+// The reader takes a long number in blocks: the digits and the one character after them are
+// consumed, whatever their number, and nothing more.
+TEST(Input, LongNumbersConsumeTheirDigitsAndOneMore) {
+    for (const int length : {11, 12, 13, 14, 20, 21, 28, 29, 37, 61, 100, 126, 127}) {
+        for (const std::string& zeros : {std::string(), digits('0', 3), digits('0', 40)}) {
+            for (const char* sign : {"", "-"}) {
+                std::string number;
+                for (int i = 0; i < length; ++i) number += static_cast<char>('1' + i * 7 % 9);
+                SCOPED_TRACE(sign + zeros + "(" + std::to_string(length) + " digits)");
+                std::istringstream is(sign + zeros + number + "x12 rest");
+                HugeInt v(31);
+                is >> v;
+                EXPECT_FALSE(is.fail());
+                EXPECT_EQ(str(v), std::string(sign) + number);
+                EXPECT_TRUE(I::is_normal(v));
+                std::string rest;
+                std::getline(is, rest, '\0');
+                EXPECT_EQ(rest, "12 rest");
+            }
+        }
+    }
+}
+
+// Digits in blocks are checked eight at a time: every character that is not a digit ends the
+// number, wherever it stands among the eight.
+TEST(Input, EveryNonDigitEndsALongNumber) {
+    const std::string run = "1234567890123456789012345678901234567890";
+    for (int c = 0; c < 256; ++c) {
+        if (c >= '0' && c <= '9') continue;
+        for (std::size_t at = 12; at <= 32; ++at) {
+            std::string text = run;
+            text[at] = static_cast<char>(c);
+            SCOPED_TRACE("character " + std::to_string(c) + " after " + std::to_string(at));
+            std::istringstream is(text);
+            HugeInt v;
+            is >> v;
+            EXPECT_EQ(str(v), run.substr(0, at));
+            std::string rest;
+            std::getline(is, rest, '\0');
+            EXPECT_EQ(rest, text.substr(at + 1));
+        }
+    }
+}
+
+// What a read loop finds through `buffer`: each value, sign flag and stream state, then the rest;
+// a number refused for its length has its failbit cleared, and the loop goes on.
+std::string read_all(std::streambuf& buffer) {
+    std::istream is(&buffer);
+    std::string reads;
+    for (int n = 0; n < 1000 && !is.eof(); ++n) {
+        HugeInt v(31);
+        is >> v;
+        reads += str(v) + (I::sign_flag(v) ? "s" : "") + "/" + std::to_string(is.rdstate()) + " ";
+        if (is.fail() && !is.eof()) is.clear();
+    }
+    is.clear();
+    std::string rest;
+    std::getline(is, rest, '\0');
+    return reads + "rest \"" + rest + "\"";
+}
+
+// Blocks are taken out of the buffer's get area and what is not consumed goes back there: the
+// reads are the same whatever the length of the get areas, and without one.
+TEST(Input, SameReadsWhateverTheStreamBuffer) {
+    std::string text = "  -00123\nnext 12 34 ab5 +5 x5 --5 \t7 ";
+    for (const int length : {11, 12, 13, 14, 19, 20, 21, 29, 30, 36, 37, 61, 100, 126, 127}) {
+        text += digits(static_cast<char>('0' + length % 9 + 1), length) + (length % 2 ? "\n" : "y");
+    }
+    text += digits('0', 45) + "5 " + digits('9', 128) + "x7 -" + digits('0', 200) + "\n-";
+    std::stringbuf whole(text);
+    const std::string expected = read_all(whole);
+    for (const std::size_t length : {1, 2, 3, 5, 7, 8, 9, 13, 16, 31, 32, 33, 64}) {
+        SCOPED_TRACE(length);
+        PieceBuffer pieces(text, length);
+        EXPECT_EQ(read_all(pieces), expected);
+    }
+    NoGetArea singly(text);
+    EXPECT_EQ(read_all(singly), expected);
+}
+
+// A buffer without a get area that counts characters for in_avail() is read in blocks too, and
+// cannot take back what a block holds past the number: badbit says the stream lost them.
+TEST(Input, ABufferThatTakesNothingBackGetsBadbit) {
+    NoGetArea counted(digits('7', 14) + " 34 56", true);
+    std::istream is(&counted);
+    HugeInt v;
+    is >> v;
+    EXPECT_EQ(str(v), digits('7', 14));
+    EXPECT_TRUE(is.bad());
 }
 
 TEST(Output, PlainDecimal) {

@@ -64,7 +64,7 @@
 #include <charconv>  // std::from_chars_result, std::to_chars_result
 #include <cstddef>
 #include <functional>  // std::hash
-#include <iosfwd>
+#include <ios>         // std::ios_base, for the reading modes
 #include <limits>
 #include <string>
 #include <string_view>
@@ -517,7 +517,8 @@ template <typename I, detail::IfInteger<I> = 0>
 // the base (hex, oct), uppercase and the locale's grouping do not: the text is always decimal.
 std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
 
-// Reads one number, one character at a time:
+// Reads one number. Every stream reads leniently, by the rules below, until `is >>
+// hugeint::strict` switches it to strict reading (after them). Lenient reading:
 // - spaces and newlines are skipped (nothing else is, not even a tab);
 // - a '-' as the first other character makes the value negative;
 // - then digits are taken up to the first non-digit, which is consumed and discarded; the first
@@ -533,7 +534,37 @@ std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
 // - a stream that is not good reads zero and gets failbit;
 // - an exception from the stream buffer leaves `hi` unchanged and sets badbit; it is rethrown
 //   when exceptions() includes badbit.
+// In both modes the first digits are taken one at a time and the rest of a long number in blocks
+// out of the stream buffer's get area; what a block holds past the number goes back with
+// sputbackc() into the places it came from, so the buffer is left as if each character had been
+// taken singly. A buffer without a get area (in_avail() not above 0 once sgetc() has a
+// character) is read one character at a time. Should a buffer refuse a character back, badbit is
+// set; the number read is stored.
 std::istream& operator>>(std::istream& is, HugeInt& hi);
+
+// The reading mode of a stream: after `is >> hugeint::strict`, every `is >> h` of a HugeInt reads
+// strictly, until `is >> hugeint::lenient` switches `is` back to lenient reading, the mode every
+// stream starts in. The mode is kept in the stream (std::ios_base::iword; copyfmt() copies it)
+// and changes nothing else.
+//
+// Strict reading takes the text of a number as `>>` takes that of a long long, and leaves the
+// same characters in the stream and the same stream state:
+// - the sentry skips whitespace first: with skipws (the default) every character the stream's
+//   locale classifies as space, with noskipws none;
+// - then an optional '+' or '-', and decimal digits up to the first character that is not one,
+//   which stays in the stream; leading zeros do not count, and the sign flag follows the '-';
+// - the text is always decimal, whatever the base flags (hex, oct), and has no digit grouping,
+//   whatever the locale;
+// - eofbit is set when the end of input was reached, also while skipping whitespace;
+// - failbit is set when no digit follows (empty input, "abc", "-", "+x"; a sign before the first
+//   non-digit is consumed) and when there are more than 127 significant digits, which are all
+//   consumed. In both cases `hi` is left unchanged, where a long long would be set to 0 or to
+//   its limit;
+// - a stream that is not good reads nothing and gets failbit; an exception from the stream
+//   buffer is handled as in lenient reading; a stream whose exceptions() include a bit that is
+//   set throws std::ios_base::failure, as it does for a long long.
+std::ios_base& strict(std::ios_base& stream);
+std::ios_base& lenient(std::ios_base& stream);
 
 // Checked arithmetic without exceptions, as C23's <stdckdint.h> has it: each of `a` and `b` is a
 // HugeInt or a built-in integer. Stores the exact sum, difference or product in *result and

@@ -14,6 +14,57 @@ namespace detail {
 
 constexpr bool is_digit(int ch) noexcept { return ch >= '0' && ch <= '9'; }
 
+// Eight characters at a time, as a word loaded by load_bytes(): byte k is the k-th character.
+constexpr Word eight_zeros = '0' * every_byte;  // "00000000"
+
+// Whether all eight characters of `chars` are '0' to '9': each byte has the high nibble 3, and
+// still has it with 6 added (which takes ':' to '?' past it). A byte of 0xFA or more, whose add
+// carries into the next byte, fails the first test, so the answer is false either way.
+constexpr bool all_digits(Word chars) noexcept {
+    constexpr Word high_nibbles = 0xF0 * every_byte;
+    const Word ok = (chars & high_nibbles) | ((chars + 6 * every_byte) & high_nibbles) >> 4;
+    return ok == 0x33 * every_byte;
+}
+
+// The first character of [p, last) that is not a '0'.
+constexpr const char* skip_zeros(const char* p, const char* last) noexcept {
+    while (last - p >= word_cells && load_bytes(p) == eight_zeros) p += word_cells;
+    while (p != last && *p == '0') ++p;
+    return p;
+}
+
+// The first character of [p, last) that is not a digit.
+constexpr const char* skip_digits(const char* p, const char* last) noexcept {
+    while (last - p >= word_cells && all_digits(load_bytes(p))) p += word_cells;
+    while (p != last && is_digit(*p)) ++p;
+    return p;
+}
+
+// The cells of the `count` digit characters at `text`, most significant first, for
+// word_cells <= count <= 127: eight at a time, the eight characters of a word turned round and '0'
+// taken from each byte. The top eight cells are made from the first eight characters, then whole
+// words from the last characters up; where the last of these reaches into the top eight, it
+// writes the same cells again.
+constexpr void cells_of_long_text(const char* text, int count, signed char* cells) noexcept {
+    const auto put_word = [text, count, cells](int at) {  // cells at .. at + 7
+        const Word chars = load_bytes(text + count - at - word_cells);
+        store_word(cells + at, reversed_bytes(chars) - eight_zeros);
+    };
+    put_word(count - word_cells);
+    for (int at = 0; at < count - word_cells; at += word_cells) put_word(at);
+}
+
+// The same for any count up to 127; fewer than eight one at a time.
+constexpr void cells_of_text(const char* text, int count, signed char* cells) noexcept {
+    if (count >= word_cells) {
+        cells_of_long_text(text, count, cells);
+    } else {
+        for (int i = 0; i < count; ++i) {
+            cells[i] = static_cast<signed char>(text[count - 1 - i] - '0');
+        }
+    }
+}
+
 }  // namespace detail
 
 constexpr std::from_chars_result from_chars(const char* first, const char* last,
@@ -22,17 +73,13 @@ constexpr std::from_chars_result from_chars(const char* first, const char* last,
     const bool negative = p != last && *p == '-';
     if (negative) ++p;
     const char* const number = p;
-    while (p != last && *p == '0') ++p;  // leading zeros do not count
-    const char* const significant = p;
-    while (p != last && detail::is_digit(*p)) ++p;
+    const char* const significant = detail::skip_zeros(p, last);  // leading zeros do not count
+    p = detail::skip_digits(significant, last);
     if (p == number) return {first, std::errc::invalid_argument};
     if (p - significant > HugeInt::max_digits) return {p, std::errc::result_out_of_range};
 
     const auto count = static_cast<int>(p - significant);
-    signed char* const cells = detail::Access::cells(value);
-    for (int i = 0; i < count; ++i) {
-        cells[i] = static_cast<signed char>(significant[count - 1 - i] - '0');
-    }
+    detail::cells_of_text(significant, count, detail::Access::cells(value));
     detail::Access::set(value, count, negative);
     return {p, std::errc()};
 }
