@@ -31,6 +31,30 @@ inline bool buffer_threw(std::ios& stream) {
 }  // namespace detail
 #endif
 
+namespace detail {
+
+// Reads from the buffer of `is` with `read`, which answers the state that the reading leaves,
+// and sets that state (which may throw, as exceptions() asks). An exception from the buffer sets
+// badbit instead, and is rethrown when exceptions() includes badbit.
+template <typename Read>
+std::istream& read_from_buffer(std::istream& is, Read read) {
+    std::ios_base::iostate state = std::ios_base::goodbit;
+#if HUGEINT_EXCEPTIONS
+    try {
+#endif
+        state = read(*is.rdbuf());
+#if HUGEINT_EXCEPTIONS
+    } catch (...) {
+        if (buffer_threw(is)) throw;
+        return is;
+    }
+#endif
+    is.setstate(state);
+    return is;
+}
+
+}  // namespace detail
+
 inline std::ostream& operator<<(std::ostream& os, const HugeInt& hi) {
     // The text as to_chars writes it; the sign, if any, is its first character.
     char text[1 + HugeInt::max_digits];
@@ -280,11 +304,8 @@ inline std::istream& read_strictly(std::istream& is, HugeInt& hi) {
     // skipws, every character the stream's locale classifies as space.
     const std::istream::sentry ready(is);
     if (!ready) return is;
-    std::ios_base::iostate state = std::ios_base::goodbit;
-#if HUGEINT_EXCEPTIONS
-    try {
-#endif
-        std::streambuf& buffer = *is.rdbuf();
+    return read_from_buffer(is, [&hi](std::streambuf& buffer) {
+        std::ios_base::iostate state = std::ios_base::goodbit;
         constexpr int end = std::char_traits<char>::eof();
         // Each character is looked at with sgetc() and consumed only when it belongs to the
         // number, as the standard extractors do.
@@ -308,14 +329,8 @@ inline std::istream& read_strictly(std::istream& is, HugeInt& hi) {
             state |= std::ios_base::failbit;  // no number, or one too long: `hi` is unchanged
         }
         if (ended) state |= std::ios_base::eofbit;
-#if HUGEINT_EXCEPTIONS
-    } catch (...) {
-        if (buffer_threw(is)) throw;
-        return is;
-    }
-#endif
-    is.setstate(state);
-    return is;
+        return state;
+    });
 }
 
 }  // namespace detail
@@ -345,13 +360,10 @@ inline std::istream& operator>>(std::istream& is, HugeInt& hi) {
         hi = HugeInt();
         return is;
     }
-    std::ios_base::iostate state = std::ios_base::goodbit;
-#if HUGEINT_EXCEPTIONS
-    try {
-#endif
+    return detail::read_from_buffer(is, [&hi](std::streambuf& buffer) {
+        std::ios_base::iostate state = std::ios_base::goodbit;
         // Every character looked at is consumed: one at a time with sbumpc() up to the first
         // non-digit or past TypedDigits::head digits, then in blocks.
-        std::streambuf& buffer = *is.rdbuf();
         constexpr int end = std::char_traits<char>::eof();
         int ch = buffer.sbumpc();
         while (ch == ' ' || ch == '\n') ch = buffer.sbumpc();
@@ -382,14 +394,8 @@ inline std::istream& operator>>(std::istream& is, HugeInt& hi) {
             state |= std::ios_base::eofbit;
             if (!typed.any()) state |= std::ios_base::failbit;  // no number was there
         }
-#if HUGEINT_EXCEPTIONS
-    } catch (...) {
-        if (detail::buffer_threw(is)) throw;
-        return is;
-    }
-#endif
-    is.setstate(state);
-    return is;
+        return state;
+    });
 }
 
 }  // namespace hugeint
