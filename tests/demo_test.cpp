@@ -375,6 +375,25 @@ TEST_F(Demo, UnwritableFileIsReported) {
     return ::testing::AssertionSuccess();
 }
 
+// Whether the console `out` shows a table of x = 1 stopped by an interrupt: the menu, the
+// powers screen, "The table stops at 1^N: it was interrupted.", the confirmation and the menu,
+// then `rest`; N, the last power written, goes into `last`.
+::testing::AssertionResult shows_interrupted_table(const std::string& out, const std::string& rest,
+                                                   long long& last) {
+    const std::string before = menu + powers_screen + "The table stops at 1^";
+    const std::string after = ": it was interrupted.\n" + saved + menu + rest;
+    if (out.size() <= before.size() + after.size() || out.compare(0, before.size(), before) != 0 ||
+        out.compare(out.size() - after.size(), after.size(), after) != 0) {
+        return ::testing::AssertionFailure() << "the console shows [" << out << "]";
+    }
+    const std::string power = out.substr(before.size(), out.size() - before.size() - after.size());
+    if (power.find_first_not_of("0123456789") != std::string::npos) {
+        return ::testing::AssertionFailure() << "the power named is [" << power << "]";
+    }
+    last = std::stoll(power);
+    return ::testing::AssertionSuccess();
+}
+
 // SIGINT stops a long table after a complete line, the console names that line's power, and the
 // dialogue goes on.
 TEST_F(Demo, InterruptStopsALongTable) {
@@ -398,16 +417,10 @@ TEST_F(Demo, InterruptStopsALongTable) {
         << "status " << finished.status;
     EXPECT_EQ(finished.err, "");
 
-    const std::string before = menu + powers_screen + "The table stops at 1^";
-    const std::string after = ": it was interrupted.\n" + saved + menu + arith_screen +
-                              "a+b=7\na-b=17\nb-a=-17\na*b=-60\n\n" + menu;
-    const std::string& out = finished.out;
-    ASSERT_GT(out.size(), before.size() + after.size()) << out;
-    EXPECT_EQ(out.substr(0, before.size()), before);
-    EXPECT_EQ(out.substr(out.size() - after.size()), after);
-    const std::string last = out.substr(before.size(), out.size() - before.size() - after.size());
-    ASSERT_EQ(last.find_first_not_of("0123456789"), std::string::npos) << out;
-    EXPECT_TRUE(is_ones_table(work() / "powers.dat", std::stoll(last)));
+    long long last = 0;
+    ASSERT_TRUE(shows_interrupted_table(
+        finished.out, arith_screen + "a+b=7\na-b=17\nb-a=-17\na*b=-60\n\n" + menu, last));
+    EXPECT_TRUE(is_ones_table(work() / "powers.dat", last));
 }
 
 // Where standard output is no terminal (a file here, as through a pipe), a long table runs
@@ -464,14 +477,8 @@ TEST_F(Demo, LongTableShowsNoProgressOffATerminal) {
     EXPECT_EQ(finished.err, "");
 
     // Nothing between the prompt for y and the stop but the power it names.
-    const std::string before = menu + powers_screen + "The table stops at 1^";
-    const std::string after = ": it was interrupted.\n" + saved + menu;
-    const std::string& out = finished.out;
-    ASSERT_GT(out.size(), before.size() + after.size()) << out;
-    EXPECT_EQ(out.substr(0, before.size()), before);
-    EXPECT_EQ(out.substr(out.size() - after.size()), after);
-    const std::string last = out.substr(before.size(), out.size() - before.size() - after.size());
-    EXPECT_EQ(last.find_first_not_of("0123456789"), std::string::npos) << out;
+    long long last = 0;
+    EXPECT_TRUE(shows_interrupted_table(finished.out, "", last));
 }
 
 // A file-size limit stops the writes part-way, in the middle of a long table or at the last block
@@ -523,13 +530,8 @@ TEST_F(Demo, ReaderSeesALongTableGrow) {
     EXPECT_GE(sizes.size(), 4U) << "the file grew in too few steps";
     EXPECT_TRUE(std::is_sorted(sizes.begin(), sizes.end()));
 
-    const std::string before = menu + powers_screen + "The table stops at 1^";
-    const std::string after = ": it was interrupted.\n" + saved + menu;
-    const std::string& out = finished.out;
-    ASSERT_GT(out.size(), before.size() + after.size()) << out;
-    ASSERT_EQ(out.substr(0, before.size()), before);
-    ASSERT_EQ(out.substr(out.size() - after.size()), after);
-    const long long last = std::stoll(out.substr(before.size()));
+    long long last = 0;
+    ASSERT_TRUE(shows_interrupted_table(finished.out, "", last));
     ASSERT_GT(last, 1);
     // The file ends with the line named and the one before it, both complete.
     const std::string end =
