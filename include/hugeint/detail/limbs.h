@@ -154,6 +154,25 @@ constexpr bool multiply_add(Limbs& x, std::uint32_t m, std::uint32_t addend) noe
     return true;
 }
 
+// Hands the limbs of a result over: `size` of them, less the zeros on top, into *out where out
+// is not null.
+constexpr void hand_over(Limbs& x, int size, Limbs* out) noexcept {
+    if (out == nullptr) return;
+    x.size = size;
+    x.trim();
+    *out = x;
+}
+
+// The number v < 10^16, in limbs.
+constexpr Limbs limbs_of(std::uint64_t v) noexcept {
+    Limbs x;
+    x.limb[0] = static_cast<Limb>(v % limb_base);
+    x.limb[1] = static_cast<Limb>(v / limb_base);
+    x.size = 2;
+    x.trim();
+    return x;
+}
+
 // Short division of x by d, 1 <= d < 10^8, as taught with a limb for a digit: down from the top
 // limb, each step brings down the next limb beside the remainder (remainder * 10^8 + limb, below
 // d * 10^8 < 2^57), writes how many times d goes into it and carries what is left. Into whichever
@@ -167,16 +186,8 @@ constexpr void short_divide(const Limbs& x, const Divisor& d, Limbs* quot, Limbs
         q.limb[k] = static_cast<Limb>(times);
         r = current - times * d.value();
     }
-    if (quot != nullptr) {
-        q.size = x.size;
-        q.trim();
-        *quot = q;
-    }
-    if (rem != nullptr) {
-        *rem = Limbs();
-        rem->limb[0] = static_cast<Limb>(r);
-        rem->size = r != 0 ? 1 : 0;
-    }
+    hand_over(q, x.size, quot);
+    if (rem != nullptr) *rem = limbs_of(r);
 }
 
 // Short division by a divisor of two limbs, 10^8 <= v < 10^16, with the remainder carried in a
@@ -208,18 +219,8 @@ constexpr void divide_by_two_limbs(const Limbs& x, std::uint64_t v, Limbs* quot,
         q.limb[k] = static_cast<Limb>(times);
         r = left;
     }
-    if (quot != nullptr) {
-        q.size = x.size;
-        q.trim();
-        *quot = q;
-    }
-    if (rem != nullptr) {
-        *rem = Limbs();
-        rem->limb[0] = static_cast<Limb>(r % limb_base);
-        rem->limb[1] = static_cast<Limb>(r / limb_base);
-        rem->size = 2;
-        rem->trim();
-    }
+    hand_over(q, x.size, quot);
+    if (rem != nullptr) *rem = limbs_of(r);
 }
 
 // The approximate value of the three limbs x[top], x[top - 1], x[top - 2], as a double.
@@ -294,17 +295,8 @@ constexpr void long_divide(const Limbs& u, const Limbs& v, Limbs* quot, Limbs* r
         }
         q.limb[j] = q_limb;
     }
-    if (quot != nullptr) {
-        q.size = u.size - n + 1;
-        q.trim();
-        *quot = q;
-    }
-    if (rem != nullptr) {
-        for (int k = n; k <= u.size; ++k) w.limb[k] = 0;
-        w.size = n;
-        w.trim();
-        *rem = w;
-    }
+    hand_over(q, u.size - n + 1, quot);
+    hand_over(w, n, rem);  // the limbs above the remainder are 0: it is below v
 }
 
 // The quotient and the remainder of u by v, v not zero, into whichever of `quot` and `rem` is
@@ -320,17 +312,6 @@ constexpr void divide(const Limbs& u, const Limbs& v, Limbs* quot, Limbs* rem) n
     } else {
         long_divide(u, v, quot, rem);
     }
-}
-
-// x / 2, in place.
-constexpr void halve(Limbs& x) noexcept {
-    Limb carry = 0;  // 0 or 1, worth 10^8 / 2 in the limb below
-    for (int k = x.size - 1; k >= 0; --k) {
-        const Limb limb = x.limb[k];
-        x.limb[k] = limb / 2 + carry * (limb_base / 2);
-        carry = limb % 2;
-    }
-    x.trim();
 }
 
 // gcd(a, b) by Euclid's method: gcd(x, y) = gcd(y, x mod y) until the remainder is zero.
@@ -358,8 +339,7 @@ constexpr Limbs square_root(const Limbs& x) noexcept {
     for (;;) {
         Limbs next;
         divide(x, root, &next, nullptr);
-        next = sum(next, root);
-        halve(next);
+        short_divide(sum(next, root), Divisor(2), &next, nullptr);
         if (compare(next, root) >= 0) return root;
         root = next;
     }

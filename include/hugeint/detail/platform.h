@@ -2,7 +2,7 @@
 // and constant evaluation.
 //
 // Everything the library does differently on one platform, or at compile time, is chosen here:
-// loading and storing a word of cells, clearing and copying cells, the wide multiply, division by
+// loading and storing a word of cells, clearing cells, the wide multiply, division by
 // a reciprocal, the byte order and the error reports. The arithmetic above is standard C++17,
 // written once for run time and compile time alike.
 
@@ -117,12 +117,6 @@ constexpr void clear_cells(signed char* cells, int count) noexcept {
     } else {
         for (int k = 0; k < count; k += 60) std::memset(cells + k, 0, 60);
     }
-}
-
-// Copies `count` cells, 0 <= count <= 127 (plain loops: g++ 12 at -O3 warns of std::copy with a
-// count it cannot see to be non-negative).
-constexpr void copy_cells(const signed char* from, int count, signed char* to) noexcept {
-    for (int i = 0; i < count; ++i) to[i] = from[i];
 }
 
 // The full product of two 64-bit words: high and low halves.
