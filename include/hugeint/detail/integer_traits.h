@@ -101,7 +101,8 @@ constexpr bool fits_in_int(T i) noexcept {
 // it does at the exponent itself, and those three have one power for all exponents of a parity.
 template <typename T>
 constexpr unsigned long long exponent_of(T exponent) noexcept {
-    const auto e = static_cast<Magnitude<T>>(exponent);
+    const auto e =
+        static_cast<Magnitude<T>>(exponent);  // NOLINT(*-signed-char-misuse,cert-str34-c): >= 0
     if constexpr (sizeof(T) > sizeof(unsigned long long)) {
         constexpr auto most = ~0ULL;  // odd
         if (e > most) return (e & 1U) != 0 ? most : most - 1;

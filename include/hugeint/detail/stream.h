@@ -38,18 +38,18 @@ namespace detail {
 // badbit instead, and is rethrown when exceptions() includes badbit.
 template <typename Read>
 std::istream& read_from_buffer(std::istream& is, Read read) {
-    std::ios_base::iostate state = std::ios_base::goodbit;
 #if HUGEINT_EXCEPTIONS
+    std::ios_base::iostate state;  // set by `read`, or not needed: the handler returns
     try {
-#endif
         state = read(*is.rdbuf());
-#if HUGEINT_EXCEPTIONS
     } catch (...) {
         if (buffer_threw(is)) throw;
         return is;
     }
+#else
+    const std::ios_base::iostate state = read(*is.rdbuf());
 #endif
-    is.setstate(state);
+    is.setstate(state);  // outside the handler: what setstate() throws is the stream's own
     return is;
 }
 
