@@ -23,15 +23,22 @@
 // exceptions: they are how code built without them handles an error.
 //
 // Constant expressions. HugeInt is a literal type, and every operation but the stream
-// operators, to_string and the hash can be evaluated at compile time, in C++17 as in C++20: the
-// constructors, the arithmetic, division, pow, gcd, lcm, isqrt, the comparisons (and <=> in
-// C++20), the checked operations, from_chars, to_chars, the literal, the conversions and
-// std::numeric_limits<HugeInt>. They are the run-time algorithms themselves, and they fit the
-// compilers' default budgets: the heaviest, such as gcd of two 127-digit Fibonacci numbers
-// (Euclid's slowest case), takes less than a tenth of clang's and g++'s default limits. An
-// overflow or a zero divisor there is a compile error. Defining HUGEINT_PORTABLE before the
-// first include makes run time take the code of constant evaluation too (plain loops over the
-// cells, no word loads, vector instructions or compiler builtins).
+// operators, to_string and the hash is constexpr: the constructors, the arithmetic, division,
+// pow, gcd, lcm, isqrt, the comparisons (and <=> in C++20), the checked operations, from_chars,
+// to_chars, the literal, the conversions and std::numeric_limits<HugeInt>. They are the run-time
+// algorithms themselves. The tests evaluate at compile time, in C++17 and in C++20: the
+// constructors from built-in integers (the 128-bit ones too), from text and the literal; the
+// limits; +, -, *, +=, -=, *=, ++, the comparisons, abs, /, %, div, pow, gcd, lcm, isqrt,
+// ckd_mul, to_chars, from_chars, the conversion to integer types and the rounding of the
+// conversion to floating point; and operands of 1 to 126 digits whose results are compared with
+// run time cell for cell. An overflow, a zero divisor, bad text or a value too large for its
+// type met there is a compile error (tested in C++20). The heaviest operations on 127-digit
+// operands (gcd of two consecutive Fibonacci numbers, Euclid's slowest case; lcm, isqrt, pow, /
+// and %; a loop computing 80!) compile with g++ and clang, in C++17 and C++20, within a quarter
+// of each compiler's default budget (clang: 1,048,576 steps; g++: 33,554,432 operations).
+// Defining HUGEINT_PORTABLE before the first include makes run time take the code of constant
+// evaluation too (plain loops over the cells, no word loads, vector instructions or compiler
+// builtins).
 //
 // Built-in integers. Every built-in integer type converts to HugeInt exactly and implicitly, so
 // one may stand on either side of every arithmetic and comparison operator (`2 * h`, `5 < h`).
@@ -400,8 +407,8 @@ private:
     static constexpr BOOL yes = -1;
     static constexpr BOOL no = 0;
     // The answer of `>` for the order `order` (the sign of left - right): true is 1 where the left
-    // value is positive; otherwise (a negative value, or a zero against a negative one) a set sign
-    // flag decides it, and true is -1.
+    // value is positive, and -1 where it is negative or zero (any zero, whatever its sign flag,
+    // greater than a negative value).
     static constexpr BOOL greater(int order, bool left_positive) noexcept {
         if (order <= 0) return no;
         return left_positive ? 1 : yes;
@@ -513,8 +520,10 @@ template <typename I, detail::IfInteger<I> = 0>
 }
 
 // Writes `hi` in plain decimal, a minus sign before a negative value. Width, fill and adjustment
-// apply as for int (`std::internal` puts the fill between the sign and the digits); showpos,
-// the base (hex, oct), uppercase and the locale's grouping do not: the text is always decimal.
+// apply as for int (`std::internal` puts the fill between the sign and the digits), and the
+// width is reset to 0 after the write; showpos, the base (hex, oct), showbase, uppercase and the
+// locale's grouping are ignored: the text is always decimal, and `os << std::showpos << std::hex`
+// writes HugeInt(255) as "255".
 std::ostream& operator<<(std::ostream& os, const HugeInt& hi);
 
 // Reads one number. Every stream reads leniently, by the rules below, until `is >>
