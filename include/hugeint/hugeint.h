@@ -629,17 +629,31 @@ struct numeric_limits<hugeint::HugeInt>;
 // ---------------------------------------------------------------------------------------------
 // Implementation details
 
+// The definitions, each file after those whose members it uses. (A comment line between each
+// two keeps clang-format from sorting them.)
+//
+// The library's own view of the representation, for the free functions below.
 #include "detail/access.h"
-#include "detail/add.h"
-#include "detail/checked.h"
+// Construction, normal form, the sign, conversion to built-in integers: the ground of the rest.
+#include "detail/construction.h"
+// Comparisons.
 #include "detail/compare.h"
-#include "detail/divide.h"
+// Addition and subtraction (they compare magnitudes).
+#include "detail/add.h"
+// Multiplication.
 #include "detail/multiply.h"
+// Division and remainder, div.
+#include "detail/divide.h"
+// pow, gcd, lcm, isqrt.
 #include "detail/number_theory.h"
-#include "detail/std_hooks.h"
-#include "detail/stream.h"
+// ckd_add, ckd_sub, ckd_mul (they add and multiply).
+#include "detail/checked.h"
+// from_chars, to_chars, to_string, the string constructor, the _hi literal.
 #include "detail/text.h"
-#include "detail/value.h"
+// << and >> (they write with to_chars and read with text.h's scanners).
+#include "detail/stream.h"
+// std::hash and std::numeric_limits.
+#include "detail/std_hooks.h"
 
 #endif  // C++17
 #endif  // HUGEINT_HUGEINT_H

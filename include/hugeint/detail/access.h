@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // The library's own view of a HugeInt's representation, for the functions outside the class.
 
 #ifndef HUGEINT_DETAIL_ACCESS_H

@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Addition and subtraction: long addition with a carry, long subtraction with a borrow.
 
 #ifndef HUGEINT_DETAIL_ADD_H

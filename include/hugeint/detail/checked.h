@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Checked arithmetic without exceptions: ckd_add, ckd_sub and ckd_mul.
 
 #ifndef HUGEINT_DETAIL_CHECKED_H

@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Comparison: each operator asks compare() once, which looks at the digits at most once.
 
 #ifndef HUGEINT_DETAIL_COMPARE_H

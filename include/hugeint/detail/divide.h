@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Division and remainder: long division in limbs of eight digits.
 
 #ifndef HUGEINT_DETAIL_DIVIDE_H

@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Multiplication: by a digit, by a machine integer (short multiplication), and long multiplication.
 //
 // A digit multiplies eight cells at a time in a word; every other factor goes through limbs.

@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Decimal text on streams: the output operator, the input operator and its two reading modes.
 
 #ifndef HUGEINT_DETAIL_STREAM_H
