@@ -98,6 +98,8 @@ struct HugeIntDiv;
 namespace detail {
 // The library's own view of the representation, for its free functions.
 struct Access;
+// The checked operations' way to the arithmetic that reports an overflow by its result.
+struct Checked;
 // A magnitude in limbs of eight digits, for multiplication and division.
 struct Limbs;
 }  // namespace detail
@@ -427,17 +429,17 @@ private:
     // turn that into the error. `result` is a zero made for it, neither operand.
     //
     // result = *this + hi for `hi` with the sign flag `hi_sign`: operator+ and operator- both.
-    constexpr bool sum(const HugeInt& hi, unsigned hi_sign, HugeInt& result) const noexcept;
+    constexpr bool try_add(const HugeInt& hi, unsigned hi_sign, HugeInt& result) const noexcept;
     // result = |*this| + |hi|, sign flag clear.
     constexpr bool add_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept;
     // result = |*this| - |hi|, digits and count; `result` may be *this. Requires |*this| >= |hi|.
-    constexpr void subtract(const HugeInt& hi, HugeInt& result) const noexcept;
+    constexpr void subtract_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept;
     // -1, 0 or 1 as |*this| is less than, equal to or greater than |hi|.
     [[nodiscard]] constexpr int compare_magnitudes(const HugeInt& hi) const noexcept;
     // -1, 0 or 1 as *this is less than, equal to or greater than hi, as signed values.
     [[nodiscard]] constexpr int compare(const HugeInt& hi) const noexcept;
     // result = *this * hi.
-    constexpr bool product(const HugeInt& hi, HugeInt& result) const noexcept;
+    constexpr bool try_multiply(const HugeInt& hi, HugeInt& result) const noexcept;
     // out = |*this| * d for a digit d of 1 to 9, digits and count; `out` may be *this.
     constexpr bool times_digit(int d, HugeInt& out) const noexcept;
     // out = |*this| * m for m >= 1, digits and count; `out` may be *this.
@@ -472,6 +474,8 @@ private:
     constexpr void divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
     // The same for a divisor known not to be zero.
     constexpr void divide_nonzero(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const noexcept;
+    // div() below: both results of one division.
+    friend constexpr HugeIntDiv div(const HugeInt& a, const HugeInt& b);
 
     // pow(), gcd(), lcm() and isqrt() above.
     [[nodiscard]] constexpr HugeInt power(unsigned long long exponent) const;
@@ -482,6 +486,7 @@ private:
     [[nodiscard]] constexpr HugeInt square_root() const;
 
     friend struct detail::Access;
+    friend struct detail::Checked;
 };
 
 static_assert(std::is_trivially_copyable_v<HugeInt>, "a value is its bytes");

@@ -23,21 +23,6 @@ struct Access {
         h.ndigits = count;
         h.sign = sign_flag ? 1U : 0U;
     }
-    // a / b into `quot` and a % b into `rem`, two zeros made for them.
-    static constexpr void divide(const HugeInt& a, const HugeInt& b, HugeInt& quot, HugeInt& rem) {
-        a.divide(b, &quot, &rem);
-    }
-    // *result = a op b, returning false; or true, with *result unchanged, past 127 digits.
-    enum class Operation { add, subtract, multiply };
-    static constexpr bool checked(HugeInt* result, const HugeInt& a, const HugeInt& b,
-                                  Operation op) noexcept {
-        HugeInt out = HugeInt::fresh();
-        const bool fits = op == Operation::add        ? a.sum(b, b.sign, out)
-                          : op == Operation::subtract ? a.sum(b, b.sign ^ 1U, out)
-                                                      : a.product(b, out);
-        if (fits) *result = out;
-        return !fits;
-    }
 };
 
 }  // namespace hugeint::detail

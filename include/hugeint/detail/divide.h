@@ -39,7 +39,7 @@ constexpr HugeInt HugeInt::operator%(const HugeInt& hi) const {
 
 constexpr HugeIntDiv div(const HugeInt& a, const HugeInt& b) {
     HugeIntDiv result{};
-    detail::Access::divide(a, b, result.quot, result.rem);
+    a.divide(b, &result.quot, &result.rem);
     return result;
 }
 
