@@ -105,6 +105,8 @@ struct HugeIntDiv;
 namespace detail {
 // The library's own view of the representation, for its free functions.
 struct Access;
+// The checked operations' way to the arithmetic that reports an overflow by its result.
+struct Checked;
 // A magnitude in limbs of eight digits, for multiplication and division.
 struct Limbs;
 }  // namespace detail
@@ -434,17 +436,17 @@ private:
     // turn that into the error. `result` is a zero made for it, neither operand.
     //
     // result = *this + hi for `hi` with the sign flag `hi_sign`: operator+ and operator- both.
-    constexpr bool sum(const HugeInt& hi, unsigned hi_sign, HugeInt& result) const noexcept;
+    constexpr bool try_add(const HugeInt& hi, unsigned hi_sign, HugeInt& result) const noexcept;
     // result = |*this| + |hi|, sign flag clear.
     constexpr bool add_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept;
     // result = |*this| - |hi|, digits and count; `result` may be *this. Requires |*this| >= |hi|.
-    constexpr void subtract(const HugeInt& hi, HugeInt& result) const noexcept;
+    constexpr void subtract_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept;
     // -1, 0 or 1 as |*this| is less than, equal to or greater than |hi|.
     [[nodiscard]] constexpr int compare_magnitudes(const HugeInt& hi) const noexcept;
     // -1, 0 or 1 as *this is less than, equal to or greater than hi, as signed values.
     [[nodiscard]] constexpr int compare(const HugeInt& hi) const noexcept;
     // result = *this * hi.
-    constexpr bool product(const HugeInt& hi, HugeInt& result) const noexcept;
+    constexpr bool try_multiply(const HugeInt& hi, HugeInt& result) const noexcept;
     // out = |*this| * d for a digit d of 1 to 9, digits and count; `out` may be *this.
     constexpr bool times_digit(int d, HugeInt& out) const noexcept;
     // out = |*this| * m for m >= 1, digits and count; `out` may be *this.
@@ -479,6 +481,8 @@ private:
     constexpr void divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
     // The same for a divisor known not to be zero.
     constexpr void divide_nonzero(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const noexcept;
+    // div() below: both results of one division.
+    friend constexpr HugeIntDiv div(const HugeInt& a, const HugeInt& b);
 
     // pow(), gcd(), lcm() and isqrt() above.
     [[nodiscard]] constexpr HugeInt power(unsigned long long exponent) const;
@@ -489,6 +493,7 @@ private:
     [[nodiscard]] constexpr HugeInt square_root() const;
 
     friend struct detail::Access;
+    friend struct detail::Checked;
 };
 
 static_assert(std::is_trivially_copyable_v<HugeInt>, "a value is its bytes");
@@ -638,17 +643,31 @@ struct numeric_limits<hugeint::HugeInt>;
 // ---------------------------------------------------------------------------------------------
 // Implementation details
 
+// The definitions, each file after those whose members it uses. (A comment line between each
+// two keeps clang-format from sorting them.)
+//
+// The library's own view of the representation, for the free functions below.
 #include "detail/access.h"
-#include "detail/add.h"
-#include "detail/checked.h"
+// Construction, normal form, the sign, conversion to built-in integers: the ground of the rest.
+#include "detail/construction.h"
+// Comparisons.
 #include "detail/compare.h"
-#include "detail/divide.h"
+// Addition and subtraction (they compare magnitudes).
+#include "detail/add.h"
+// Multiplication.
 #include "detail/multiply.h"
+// Division and remainder, div.
+#include "detail/divide.h"
+// pow, gcd, lcm, isqrt.
 #include "detail/number_theory.h"
-#include "detail/std_hooks.h"
-#include "detail/stream.h"
+// ckd_add, ckd_sub, ckd_mul (they add and multiply).
+#include "detail/checked.h"
+// from_chars, to_chars, to_string, the string constructor, the _hi literal.
 #include "detail/text.h"
-#include "detail/value.h"
+// << and >> (they write with to_chars and read with text.h's scanners).
+#include "detail/stream.h"
+// std::hash and std::numeric_limits.
+#include "detail/std_hooks.h"
 
 #endif  // C++17
 #endif  // HUGEINT_HUGEINT_H

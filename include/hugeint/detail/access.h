@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // The library's own view of a HugeInt's representation, for the functions outside the class.
 
 #ifndef HUGEINT_DETAIL_ACCESS_H
@@ -21,21 +22,6 @@ struct Access {
     static constexpr void set(HugeInt& h, int count, bool sign_flag) noexcept {
         h.ndigits = count;
         h.sign = sign_flag ? 1U : 0U;
-    }
-    // a / b into `quot` and a % b into `rem`, two zeros made for them.
-    static constexpr void divide(const HugeInt& a, const HugeInt& b, HugeInt& quot, HugeInt& rem) {
-        a.divide(b, &quot, &rem);
-    }
-    // *result = a op b, returning false; or true, with *result unchanged, past 127 digits.
-    enum class Operation { add, subtract, multiply };
-    static constexpr bool checked(HugeInt* result, const HugeInt& a, const HugeInt& b,
-                                  Operation op) noexcept {
-        HugeInt out = HugeInt::fresh();
-        const bool fits = op == Operation::add        ? a.sum(b, b.sign, out)
-                          : op == Operation::subtract ? a.sum(b, b.sign ^ 1U, out)
-                                                      : a.product(b, out);
-        if (fits) *result = out;
-        return !fits;
     }
 };
 

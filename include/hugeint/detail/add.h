@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Addition and subtraction: long addition with a carry, long subtraction with a borrow.
 
 #ifndef HUGEINT_DETAIL_ADD_H
@@ -9,7 +10,7 @@ namespace hugeint {
 
 constexpr bool HugeInt::add_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept {
     using detail::add_columns;
-    using detail::first_cells;
+    using detail::first_cells_clamped;
     using detail::load_word;
     using detail::store_word;
     using detail::Word;
@@ -29,12 +30,12 @@ constexpr bool HugeInt::add_magnitudes(const HugeInt& hi, HugeInt& result) const
                    add_columns(load_word(longer.digit + k), load_word(shorter.digit + k), carry));
     }
     for (; k + word_cells <= n; k += word_cells) {
-        const Word b = first_cells(load_word(shorter.digit + k), m - k);
+        const Word b = first_cells_clamped(load_word(shorter.digit + k), m - k);
         store_word(result.digit + k, add_columns(load_word(longer.digit + k), b, carry));
     }
     // The last word holds column n, which no digit reaches: no carry is left after it.
-    const Word a = first_cells(load_word(longer.digit + k), n - k);
-    const Word b = first_cells(load_word(shorter.digit + k), m - k);
+    const Word a = first_cells_clamped(load_word(longer.digit + k), n - k);
+    const Word b = first_cells_clamped(load_word(shorter.digit + k), m - k);
     store_word(result.digit + k, add_columns(a, b, carry));
     const int count = result.digit[n] == 0 ? n : n + 1;
     if (count > max_digits) return false;
@@ -42,8 +43,8 @@ constexpr bool HugeInt::add_magnitudes(const HugeInt& hi, HugeInt& result) const
     return true;
 }
 
-constexpr void HugeInt::subtract(const HugeInt& hi, HugeInt& result) const noexcept {
-    using detail::first_cells;
+constexpr void HugeInt::subtract_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept {
+    using detail::first_cells_clamped;
     using detail::load_word;
     using detail::store_word;
     using detail::subtract_columns;
@@ -61,19 +62,20 @@ constexpr void HugeInt::subtract(const HugeInt& hi, HugeInt& result) const noexc
                    subtract_columns(load_word(digit + k), load_word(hi.digit + k), borrow));
     }
     for (; k + word_cells <= n; k += word_cells) {
-        const Word b = first_cells(load_word(hi.digit + k), m - k);
+        const Word b = first_cells_clamped(load_word(hi.digit + k), m - k);
         store_word(result.digit + k, subtract_columns(load_word(digit + k), b, borrow));
     }
     if (k < n) {
-        const Word a = first_cells(load_word(digit + k), n - k);
-        const Word b = first_cells(load_word(hi.digit + k), m - k);
+        const Word a = first_cells_clamped(load_word(digit + k), n - k);
+        const Word b = first_cells_clamped(load_word(hi.digit + k), m - k);
         store_word(result.digit + k, subtract_columns(a, b, borrow));
     }
     result.ndigits = n;
     result.trim();  // the zeros that the subtraction leaves on top
 }
 
-constexpr bool HugeInt::sum(const HugeInt& hi, unsigned hi_sign, HugeInt& result) const noexcept {
+constexpr bool HugeInt::try_add(const HugeInt& hi, unsigned hi_sign,
+                                HugeInt& result) const noexcept {
     // Equal signs add the magnitudes; unequal signs subtract the smaller magnitude from the
     // larger, and the result takes the sign of the larger (of *this when they are equal).
     const bool same_signs = sign == hi_sign;
@@ -81,9 +83,9 @@ constexpr bool HugeInt::sum(const HugeInt& hi, unsigned hi_sign, HugeInt& result
     if (same_signs) {
         if (!add_magnitudes(hi, result)) return false;
     } else if (this_larger) {
-        subtract(hi, result);
+        subtract_magnitudes(hi, result);
     } else {
-        hi.subtract(*this, result);
+        hi.subtract_magnitudes(*this, result);
     }
     result.sign = this_larger ? sign : hi_sign;
     return true;
@@ -91,13 +93,13 @@ constexpr bool HugeInt::sum(const HugeInt& hi, unsigned hi_sign, HugeInt& result
 
 constexpr HugeInt HugeInt::operator+(const HugeInt& hi) const {
     HugeInt result = fresh();
-    if (!sum(hi, hi.sign, result)) detail::raise_overflow();
+    if (!try_add(hi, hi.sign, result)) detail::raise_overflow();
     return result;
 }
 
 constexpr HugeInt HugeInt::operator-(const HugeInt& hi) const {
     HugeInt result = fresh();
-    if (!sum(hi, hi.sign ^ 1U, result)) detail::raise_overflow();
+    if (!try_add(hi, hi.sign ^ 1U, result)) detail::raise_overflow();
     return result;
 }
 

@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Comparison: each operator asks compare() once, which looks at the digits at most once.
 
 #ifndef HUGEINT_DETAIL_COMPARE_H
@@ -20,8 +21,8 @@ constexpr int HugeInt::compare_magnitudes(const HugeInt& hi) const noexcept {
         const Word b = load_word(hi.digit + top - word_cells);
         if (a != b) return a < b ? -1 : 1;
     }
-    const Word a = detail::first_cells(load_word(digit), ndigits);
-    const Word b = detail::first_cells(load_word(hi.digit), ndigits);
+    const Word a = detail::first_cells_clamped(load_word(digit), ndigits);
+    const Word b = detail::first_cells_clamped(load_word(hi.digit), ndigits);
     if (a != b) return a < b ? -1 : 1;
     return 0;
 }

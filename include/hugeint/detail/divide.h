@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Division and remainder: long division in limbs of eight digits.
 
 #ifndef HUGEINT_DETAIL_DIVIDE_H
@@ -38,7 +39,7 @@ constexpr HugeInt HugeInt::operator%(const HugeInt& hi) const {
 
 constexpr HugeIntDiv div(const HugeInt& a, const HugeInt& b) {
     HugeIntDiv result{};
-    detail::Access::divide(a, b, result.quot, result.rem);
+    a.divide(b, &result.quot, &result.rem);
     return result;
 }
 

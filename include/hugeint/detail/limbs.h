@@ -63,7 +63,7 @@ constexpr Limbs limbs_of_cells(const signed char* cells, int count) noexcept {
     }
     const int rest = count - limb_digits * k;
     if (rest > 0) {
-        x.limb[k] = limb_of_word(low_cells(load_word(word), rest));
+        x.limb[k] = limb_of_word(first_cells_unchecked(load_word(word), rest));
         ++k;
     }
     x.size = k;

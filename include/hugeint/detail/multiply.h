@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Multiplication: by a digit, by a machine integer (short multiplication), and long multiplication.
 //
 // A digit multiplies eight cells at a time in a word; every other factor goes through limbs.
@@ -37,7 +38,7 @@ constexpr bool HugeInt::times_digit(int d, HugeInt& out) const noexcept {
         for (int k = 0; k < whole; k += word_cells) {
             store_word(out.digit + k, add_columns(load_word(digit + k) * times, 0, carry));
         }
-        const Word products = detail::low_cells(load_word(digit + whole), rest) * times;
+        const Word products = detail::first_cells_unchecked(load_word(digit + whole), rest) * times;
         store_word(out.digit + whole, add_columns(products, 0, carry));
     } else {
         Word tens_below = 0;  // the tens carried into a word's first column
@@ -49,7 +50,7 @@ constexpr bool HugeInt::times_digit(int d, HugeInt& out) const noexcept {
             tens_below = tens >> 56;
         };
         for (int k = 0; k < whole; k += word_cells) column_word(k, load_word(digit + k));
-        column_word(whole, detail::low_cells(load_word(digit + whole), rest));
+        column_word(whole, detail::first_cells_unchecked(load_word(digit + whole), rest));
     }
     const int count = out.digit[n] == 0 ? n : n + 1;
     if (count > max_digits) return false;
@@ -85,7 +86,7 @@ constexpr bool HugeInt::multiply_by(int b, bool b_sign) noexcept {
     return true;
 }
 
-constexpr bool HugeInt::product(const HugeInt& hi, HugeInt& result) const noexcept {
+constexpr bool HugeInt::try_multiply(const HugeInt& hi, HugeInt& result) const noexcept {
     result.sign = sign ^ hi.sign;
     const int n = ndigits;
     const int m = hi.ndigits;
@@ -106,7 +107,7 @@ constexpr bool HugeInt::product(const HugeInt& hi, HugeInt& result) const noexce
 
 constexpr HugeInt HugeInt::operator*(const HugeInt& hi) const {
     HugeInt result = fresh();
-    if (!product(hi, result)) detail::raise_overflow();
+    if (!try_multiply(hi, result)) detail::raise_overflow();
     return result;
 }
 

@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Powers, greatest common divisors, least common multiples and integer square roots, each
 // worked in limbs from its first step to its last.
 

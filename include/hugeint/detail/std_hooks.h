@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // The standard library's hooks: std::hash and std::numeric_limits for HugeInt.
 
 #ifndef HUGEINT_DETAIL_STD_HOOKS_H

@@ -1,3 +1,4 @@
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Decimal text on streams: the output operator, the input operator and its two reading modes.
 
 #ifndef HUGEINT_DETAIL_STREAM_H
@@ -19,7 +20,7 @@ namespace detail {
 // After the stream buffer threw: sets badbit on `stream` without throwing, and answers whether
 // the buffer's exception is to be rethrown, which is when exceptions() includes badbit. So the
 // standard inserters and extractors treat it: the buffer's own exception, not the stream's.
-inline bool buffer_threw(std::ios& stream) {
+inline bool record_buffer_exception(std::ios& stream) {
     try {
         stream.setstate(std::ios_base::badbit);
     } catch (const std::ios_base::failure&) {
@@ -43,7 +44,7 @@ std::istream& read_from_buffer(std::istream& is, Read read) {
     try {
         state = read(*is.rdbuf());
     } catch (...) {
-        if (buffer_threw(is)) throw;
+        if (record_buffer_exception(is)) throw;
         return is;
     }
 #else
@@ -92,7 +93,7 @@ inline std::ostream& operator<<(std::ostream& os, const HugeInt& hi) {
         if (!written) os.setstate(std::ios_base::badbit);
 #if HUGEINT_EXCEPTIONS
     } catch (...) {
-        if (detail::buffer_threw(os)) throw;
+        if (detail::record_buffer_exception(os)) throw;
     }
 #endif
     return os;

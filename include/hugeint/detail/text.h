@@ -1,4 +1,5 @@
-// Text conversions: from_chars, to_chars, to_string and the string constructor.
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
+// Text conversions: from_chars, to_chars, to_string, the string constructor and the _hi literal.
 
 #ifndef HUGEINT_DETAIL_TEXT_H
 #define HUGEINT_DETAIL_TEXT_H

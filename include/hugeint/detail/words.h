@@ -20,14 +20,16 @@ constexpr Word every_byte = 0x0101010101010101;  // 1 in each byte
 constexpr Word top_bits = 0x80 * every_byte;     // the top bit of each byte
 
 // The word with only its first `count` cells kept, for a count of 0 to 7: one mask.
-constexpr Word low_cells(Word w, int count) noexcept { return w & ((Word{1} << (8 * count)) - 1); }
+constexpr Word first_cells_unchecked(Word w, int count) noexcept {
+    return w & ((Word{1} << (8 * count)) - 1);
+}
 
 // The same for any count: the word whole from 8 on, 0 for a count of 0 or less. The cells above
 // a value's digits carry no meaning, so a word that reaches past them is cut.
-constexpr Word first_cells(Word w, int count) noexcept {
+constexpr Word first_cells_clamped(Word w, int count) noexcept {
     if (count >= word_cells) return w;
     if (count <= 0) return 0;
-    return low_cells(w, count);
+    return first_cells_unchecked(w, count);
 }
 
 // Eight columns of long addition: a + b + carry, digits 0 to 9 in each byte. Each byte is first

@@ -1,7 +1,10 @@
-// Construction, digits, normal form, sign, and conversion to the built-in integer types.
+// Included by <hugeint/hugeint.h> at its end; not a header of its own.
+// Construction and the representation's upkeep: the constructors from built-in integers, the
+// zero made for a result, digits appended and trimmed to normal form, limbs in and out, the sign
+// (abs, unary minus), and conversion to the built-in integer types.
 
-#ifndef HUGEINT_DETAIL_VALUE_H
-#define HUGEINT_DETAIL_VALUE_H
+#ifndef HUGEINT_DETAIL_CONSTRUCTION_H
+#define HUGEINT_DETAIL_CONSTRUCTION_H
 
 #include "limbs.h"
 #include "words.h"
@@ -120,4 +123,4 @@ constexpr HugeInt::operator T() const {
 
 }  // namespace hugeint
 
-#endif  // HUGEINT_DETAIL_VALUE_H
+#endif  // HUGEINT_DETAIL_CONSTRUCTION_H
