@@ -156,12 +156,12 @@ constexpr int literal_digits(const char* text, int size) noexcept {
 template <char... Chars>
 constexpr HugeInt literals::operator""_hi() noexcept {
     constexpr int size = sizeof...(Chars);
-    constexpr char text[size] = {Chars...};
+    constexpr char text[sizeof...(Chars)] = {Chars...};
     static_assert(detail::is_decimal_literal(text, size),
                   "a HugeInt literal is written in decimal digits, without a leading 0");
     static_assert(detail::literal_digits(text, size) <= HugeInt::max_digits,
                   "a HugeInt literal has at most 127 digits");
-    char without_separators[size] = {};
+    char without_separators[sizeof...(Chars)] = {};
     int count = 0;
     for (const char c : text) {
         if (c != '\'') without_separators[count++] = c;

@@ -19,7 +19,7 @@ constexpr HugeInt::HugeInt(unsigned long long magnitude, bool negative) noexcept
     for (; magnitude != 0; magnitude /= 10) {
         digit[count++] = static_cast<signed char>(magnitude % 10);
     }
-    ndigits = count;
+    ndigits = static_cast<signed char>(count);
 }
 
 #if defined(__SIZEOF_INT128__)
@@ -41,7 +41,7 @@ constexpr HugeInt::HugeInt(detail::UInt128 magnitude, bool negative) noexcept : 
     for (auto rest = static_cast<unsigned long long>(magnitude); rest != 0; rest /= 10) {
         digit[count++] = static_cast<signed char>(rest % 10);
     }
-    ndigits = count;
+    ndigits = static_cast<signed char>(count);
 }
 #endif
 
@@ -75,7 +75,7 @@ constexpr void HugeInt::trim() noexcept {
         count -= detail::word_cells;
     }
     while (count > 0 && digit[count - 1] == 0) --count;
-    ndigits = count;
+    ndigits = static_cast<signed char>(count);
 }
 
 constexpr detail::Limbs HugeInt::limbs() const noexcept {
@@ -83,7 +83,7 @@ constexpr detail::Limbs HugeInt::limbs() const noexcept {
 }
 
 constexpr void HugeInt::assign(const detail::Limbs& x, bool negative) noexcept {
-    ndigits = detail::cells_of_limbs(x, digit);
+    ndigits = static_cast<signed char>(detail::cells_of_limbs(x, digit));
     sign = negative ? 1U : 0U;
 }
 
