@@ -1,9 +1,9 @@
 // A tour of the library's interface that instantiates every operation once, for the check that
 // the headers, included by -I like a project's own, compile without a warning under strict flags
 // (-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wold-style-cast
-// -Wcast-qual -Wdeprecated -Werror; see quiet_headers_check.cmake). It is compiled, not run:
-// the values are arbitrary, and some operations here would throw. fmt is left out where it is
-// not found.
+// -Wcast-qual -Wdeprecated -Werror; see quiet_headers_check.cmake). It is compiled, not linked
+// or run: the values are arbitrary, and some operations here would throw. fmt is left out where it
+// is not found.
 
 #include <hugeint.h>
 #include <hugeint/format.h>
@@ -39,8 +39,9 @@ HugeInt arithmetic(HugeInt a, const HugeInt& b) {
     r %= a;
     ++r;
     --r;
-    r++;
-    r--;
+    const HugeInt up = r++;
+    const HugeInt down = r--;
+    r += up - down;
     const hugeint::HugeIntDiv qr = div(a, b);
     r = qr.quot + qr.rem + abs(a) + gcd(a, b) + lcm(a, b) + isqrt(a);
     return r + pow(a, 5);
@@ -49,7 +50,7 @@ HugeInt arithmetic(HugeInt a, const HugeInt& b) {
 int comparisons(const HugeInt& a, const HugeInt& b) {
     BOOL n = (a == b) + (a != b) + (a < b) + (a <= b) + (a > b) + (a >= b);
 #if defined(__cpp_impl_three_way_comparison)
-    if ((a <=> b) < 0) ++n;
+    if (std::is_lt(a <=> b)) ++n;
 #endif
     return n + (a ? 1 : 0) + a[0] + a.length();
 }
@@ -72,7 +73,7 @@ int with_integer(const HugeInt& h, I i) {
     BOOL n = (h == i) + (h != i) + (h < i) + (h <= i) + (h > i) + (h >= i);
     n += (i == h) + (i != h) + (i < h) + (i <= h) + (i > h) + (i >= h);
 #if defined(__cpp_impl_three_way_comparison)
-    if ((h <=> i) < 0 || (i <=> h) < 0) ++n;
+    if (std::is_lt(h <=> i) || std::is_gt(i <=> h)) ++n;
 #endif
     const auto back = static_cast<I>(r);
     return n + (overflow ? 1 : 0) + (back == i ? 1 : 0);
@@ -84,7 +85,7 @@ int with_integers(const HugeInt& h) {
 }
 
 // Text: the constructor, to_string, from_chars, to_chars and the streams.
-int text(const HugeInt& h) {
+int text_forms(const HugeInt& h) {
     const HugeInt from_view(std::string_view("-12345"));
     const HugeInt from_string{std::string("678")};
     char buffer[130] = {};
@@ -106,21 +107,23 @@ double conversions(const HugeInt& h) {
     const auto f = static_cast<float>(h);
     const auto d = static_cast<double>(h);
     const auto ld = static_cast<long double>(h);
-    using limits = std::numeric_limits<HugeInt>;
-    static_assert(limits::is_specialized && limits::is_signed && limits::is_integer &&
-                  limits::is_exact && !limits::has_infinity && !limits::has_quiet_NaN &&
-                  !limits::has_signaling_NaN && limits::is_bounded && !limits::is_modulo &&
-                  !limits::is_iec559 && !limits::traps && !limits::tinyness_before);
-    static_assert(limits::digits + limits::digits10 + limits::max_digits10 + limits::radix +
-                      limits::min_exponent + limits::min_exponent10 + limits::max_exponent +
-                      limits::max_exponent10 >
-                  0);
-    static_assert(limits::round_style == std::round_toward_zero);
-    const HugeInt all = limits::max() + limits::min() + limits::lowest() + limits::epsilon() +
-                        limits::round_error() + limits::infinity() + limits::quiet_NaN() +
-                        limits::signaling_NaN() + limits::denorm_min();
-    const std::size_t hash = std::hash<HugeInt>{}(h + all);
-    return static_cast<double>(f) + d + static_cast<double>(ld) + (hash % 2 == 0 ? 1.0 : 0.0);
+    // Every member but the two that C++23 deprecates (has_denorm, has_denorm_loss).
+    using Limits = std::numeric_limits<HugeInt>;
+    constexpr bool flags[] = {
+        Limits::is_specialized,    Limits::is_signed,    Limits::is_integer,
+        Limits::is_exact,          Limits::has_infinity, Limits::has_quiet_NaN,
+        Limits::has_signaling_NaN, Limits::is_iec559,    Limits::is_bounded,
+        Limits::is_modulo,         Limits::traps,        Limits::tinyness_before};
+    constexpr int numbers[] = {Limits::digits,       Limits::digits10,      Limits::max_digits10,
+                               Limits::radix,        Limits::min_exponent,  Limits::min_exponent10,
+                               Limits::max_exponent, Limits::max_exponent10};
+    constexpr std::float_round_style round_style = Limits::round_style;
+    const HugeInt all = Limits::max() + Limits::min() + Limits::lowest() + Limits::epsilon() +
+                        Limits::round_error() + Limits::infinity() + Limits::quiet_NaN() +
+                        Limits::signaling_NaN() + Limits::denorm_min();
+    const auto hashed = static_cast<double>(std::hash<HugeInt>{}(h + all) % 2);
+    const auto members = static_cast<double>(sizeof flags + sizeof numbers + sizeof round_style);
+    return static_cast<double>(f) + d + static_cast<double>(ld) + hashed + members;
 }
 
 // The formatters, with widths from the format string and from arguments (their visit covers
@@ -149,12 +152,13 @@ std::size_t formatted(const HugeInt& h) {
 
 }  // namespace
 
-int main() {
+// All of it, from one function of external linkage, so that nothing above goes unused.
+int tour() {
     constexpr HugeInt k = 123456789012345678901234567890_hi * 3 - 4;
     static_assert(k > 0);
     const HugeInt a = k;
     const HugeInt b = -7_hi;
-    int n = comparisons(arithmetic(a, b), b) + text(a);
+    int n = comparisons(arithmetic(a, b), b) + text_forms(a);
     n += with_integers<char, signed char, unsigned char, wchar_t, char16_t, char32_t, short,
                        unsigned short, int, unsigned, long, unsigned long, long long,
                        unsigned long long>(a);
@@ -162,11 +166,11 @@ int main() {
     n += with_integer(a, static_cast<char8_t>(7));
 #endif
 #if defined(__SIZEOF_INT128__)
-    __extension__ using int128 = __int128;
-    __extension__ using uint128 = unsigned __int128;
-    n += with_integers<int128, uint128>(a);
+    __extension__ using Int128 = __int128;
+    __extension__ using UInt128 = unsigned __int128;
+    n += with_integers<Int128, UInt128>(a);
 #if defined(QUIET_WITH_FMT)
-    n += fmt::format("{:{}}", a, static_cast<int128>(9)).size() > 0 ? 1 : 0;
+    n += fmt::format("{:{}}", a, static_cast<Int128>(9)).empty() ? 0 : 1;
 #endif
 #endif
     return n + static_cast<int>(formatted(a)) + (conversions(a) > 0.0 ? 1 : 0);

@@ -19,7 +19,7 @@ struct Access {
     }
     // Sets the count and the sign flag; the caller has put the digits in normal form.
     static constexpr void set(HugeInt& h, int count, bool sign_flag) noexcept {
-        h.ndigits = static_cast<signed char>(count);
+        h.ndigits = static_cast<std::int8_t>(count);
         h.sign = sign_flag ? 1U : 0U;
     }
     // a / b into `quot` and a % b into `rem`, two zeros made for them.

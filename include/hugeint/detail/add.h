@@ -38,7 +38,7 @@ constexpr bool HugeInt::add_magnitudes(const HugeInt& hi, HugeInt& result) const
     store_word(result.digit + k, add_columns(a, b, carry));
     const int count = result.digit[n] == 0 ? n : n + 1;
     if (count > max_digits) return false;
-    result.ndigits = static_cast<signed char>(count);
+    result.ndigits = static_cast<std::int8_t>(count);
     return true;
 }
 
@@ -69,7 +69,7 @@ constexpr void HugeInt::subtract(const HugeInt& hi, HugeInt& result) const noexc
         const Word b = first_cells(load_word(hi.digit + k), m - k);
         store_word(result.digit + k, subtract_columns(a, b, borrow));
     }
-    result.ndigits = static_cast<signed char>(n);
+    result.ndigits = static_cast<std::int8_t>(n);
     result.trim();  // the zeros that the subtraction leaves on top
 }
 

@@ -53,7 +53,7 @@ constexpr bool HugeInt::times_digit(int d, HugeInt& out) const noexcept {
     }
     const int count = out.digit[n] == 0 ? n : n + 1;
     if (count > max_digits) return false;
-    out.ndigits = static_cast<signed char>(count);
+    out.ndigits = static_cast<std::int8_t>(count);
     return true;
 }
 
@@ -64,7 +64,7 @@ constexpr bool HugeInt::short_multiply(unsigned m, HugeInt& out) const noexcept 
     detail::Limbs x = detail::limbs_of_cells(digit, ndigits);
     if (!detail::multiply_add(x, m, 0) || detail::digit_count(x) > max_digits) return false;
     // `out` may be *this: x is read first.
-    out.ndigits = static_cast<signed char>(detail::cells_of_limbs(x, out.digit));
+    out.ndigits = static_cast<std::int8_t>(detail::cells_of_limbs(x, out.digit));
     return true;
 }
 
@@ -101,7 +101,7 @@ constexpr bool HugeInt::product(const HugeInt& hi, HugeInt& result) const noexce
     const int count = detail::digit_count(p);
     if (count > max_digits) return false;
     detail::cells_of_limbs(p, result.digit);
-    result.ndigits = static_cast<signed char>(count);
+    result.ndigits = static_cast<std::int8_t>(count);
     return true;
 }
 
