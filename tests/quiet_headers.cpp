@@ -92,6 +92,8 @@ int text_forms(const HugeInt& h) {
     const std::to_chars_result written = to_chars(buffer, buffer + sizeof buffer, h);
     HugeInt back;
     const std::from_chars_result read = from_chars(buffer, written.ptr, back);
+    const char digits[] = {'4', '2'};  // shorter than the eight characters of a word
+    (void)from_chars(digits, digits + sizeof digits, back);
 
     std::ostringstream out;
     out << h << ' ' << from_view << ' ' << from_string;

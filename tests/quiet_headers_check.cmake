@@ -1,7 +1,8 @@
 # Compiles quiet_headers.cpp, which instantiates every operation of the library, with the
 # headers included by -I as a project's own (so the compiler's warnings apply to them) and fmt's
-# by -isystem, under strict warnings as errors, optimised (-O2, where the optimiser's own
-# warnings such as -Wmaybe-uninitialized speak too). Fails on any diagnostic, a note included.
+# by -isystem, under strict warnings as errors, optimised as CMake's Release builds are (-O3,
+# where the optimiser's own warnings, such as -Warray-bounds and -Wmaybe-uninitialized, speak
+# too). Fails on any diagnostic, a note included.
 # Where REQUIRES names a file that does not exist (libc++ 19 not unpacked), says so and passes
 # as skipped.
 # Arguments: -DCXX=compiler -DSTANDARD=17 -DCXX_FLAGS=flags -DINCLUDE=dir -DSYSTEM_INCLUDES=dirs
@@ -12,7 +13,7 @@ if(REQUIRES AND NOT EXISTS "${REQUIRES}")
 endif()
 separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS}")
 list(APPEND flags -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow
-     -Wold-style-cast -Wcast-qual -Wdeprecated -Werror -O2 -I${INCLUDE})
+     -Wold-style-cast -Wcast-qual -Wdeprecated -Werror -O3 -I${INCLUDE})
 foreach(dir IN LISTS SYSTEM_INCLUDES)
   list(FIND IMPLICIT_INCLUDES "${dir}" implicit)
   if(implicit EQUAL -1)  # not one the compiler searches already: -isystem there upsets #include_next
