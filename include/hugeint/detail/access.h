@@ -20,7 +20,7 @@ struct Access {
     }
     // Sets the count and the sign flag; the caller has put the digits in normal form.
     static constexpr void set(HugeInt& h, int count, bool sign_flag) noexcept {
-        h.ndigits = count;
+        h.ndigits = static_cast<std::int8_t>(count);
         h.sign = sign_flag ? 1U : 0U;
     }
 };

@@ -39,7 +39,7 @@ constexpr bool HugeInt::add_magnitudes(const HugeInt& hi, HugeInt& result) const
     store_word(result.digit + k, add_columns(a, b, carry));
     const int count = result.digit[n] == 0 ? n : n + 1;
     if (count > max_digits) return false;
-    result.ndigits = count;
+    result.ndigits = static_cast<std::int8_t>(count);
     return true;
 }
 
@@ -70,7 +70,7 @@ constexpr void HugeInt::subtract_magnitudes(const HugeInt& hi, HugeInt& result) 
         const Word b = first_cells_clamped(load_word(hi.digit + k), m - k);
         store_word(result.digit + k, subtract_columns(a, b, borrow));
     }
-    result.ndigits = n;
+    result.ndigits = static_cast<std::int8_t>(n);
     result.trim();  // the zeros that the subtraction leaves on top
 }
 
@@ -87,7 +87,7 @@ constexpr bool HugeInt::try_add(const HugeInt& hi, unsigned hi_sign,
     } else {
         hi.subtract_magnitudes(*this, result);
     }
-    result.sign = this_larger ? sign : hi_sign;
+    result.sign = this_larger ? sign : (hi_sign & 1U);
     return true;
 }
 

@@ -22,7 +22,7 @@ constexpr HugeInt::HugeInt(unsigned long long magnitude, bool negative) noexcept
     for (; magnitude != 0; magnitude /= 10) {
         digit[count++] = static_cast<signed char>(magnitude % 10);
     }
-    ndigits = count;
+    ndigits = static_cast<std::int8_t>(count);
 }
 
 #if defined(__SIZEOF_INT128__)
@@ -44,7 +44,7 @@ constexpr HugeInt::HugeInt(detail::UInt128 magnitude, bool negative) noexcept : 
     for (auto rest = static_cast<unsigned long long>(magnitude); rest != 0; rest /= 10) {
         digit[count++] = static_cast<signed char>(rest % 10);
     }
-    ndigits = count;
+    ndigits = static_cast<std::int8_t>(count);
 }
 #endif
 
@@ -78,7 +78,7 @@ constexpr void HugeInt::trim() noexcept {
         count -= detail::word_cells;
     }
     while (count > 0 && digit[count - 1] == 0) --count;
-    ndigits = count;
+    ndigits = static_cast<std::int8_t>(count);
 }
 
 constexpr detail::Limbs HugeInt::limbs() const noexcept {
@@ -86,7 +86,7 @@ constexpr detail::Limbs HugeInt::limbs() const noexcept {
 }
 
 constexpr void HugeInt::assign(const detail::Limbs& x, bool negative) noexcept {
-    ndigits = detail::cells_of_limbs(x, digit);
+    ndigits = static_cast<std::int8_t>(detail::cells_of_limbs(x, digit));
     sign = negative ? 1U : 0U;
 }
 

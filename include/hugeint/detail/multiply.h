@@ -42,8 +42,8 @@ constexpr bool HugeInt::times_digit(int d, HugeInt& out) const noexcept {
         store_word(out.digit + whole, add_columns(products, 0, carry));
     } else {
         Word tens_below = 0;  // the tens carried into a word's first column
-        const auto column_word = [&](int k, Word cells) {
-            const Word products = cells * times;
+        const auto column_word = [&](int k, Word word) {
+            const Word products = word * times;
             const Word tens = detail::tens_of(products);
             const Word units = products - 10 * tens;
             store_word(out.digit + k, add_columns(units, tens << 8 | tens_below, carry));
@@ -54,7 +54,7 @@ constexpr bool HugeInt::times_digit(int d, HugeInt& out) const noexcept {
     }
     const int count = out.digit[n] == 0 ? n : n + 1;
     if (count > max_digits) return false;
-    out.ndigits = count;
+    out.ndigits = static_cast<std::int8_t>(count);
     return true;
 }
 
@@ -64,7 +64,8 @@ constexpr bool HugeInt::short_multiply(unsigned m, HugeInt& out) const noexcept 
     // digits and carries the rest. A factor below 2^32 adds at most ten digits: 18 limbs hold it.
     detail::Limbs x = detail::limbs_of_cells(digit, ndigits);
     if (!detail::multiply_add(x, m, 0) || detail::digit_count(x) > max_digits) return false;
-    out.ndigits = detail::cells_of_limbs(x, out.digit);  // `out` may be *this: x is read first
+    // `out` may be *this: x is read first.
+    out.ndigits = static_cast<std::int8_t>(detail::cells_of_limbs(x, out.digit));
     return true;
 }
 
@@ -101,7 +102,7 @@ constexpr bool HugeInt::try_multiply(const HugeInt& hi, HugeInt& result) const n
     const int count = detail::digit_count(p);
     if (count > max_digits) return false;
     detail::cells_of_limbs(p, result.digit);
-    result.ndigits = count;
+    result.ndigits = static_cast<std::int8_t>(count);
     return true;
 }
 

@@ -56,6 +56,13 @@ constexpr void cells_of_long_text(const char* text, int count, signed char* cell
 }
 
 // The same for any count up to 127; fewer than eight one at a time.
+// g++ 12 at -O3, inlining this into from_chars on a buffer of fewer than eight characters (a
+// short literal's, say), warns (-Warray-bounds) of the word loads of the long path, which the
+// count rules out there: a false positive, silenced for this function alone.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
 constexpr void cells_of_text(const char* text, int count, signed char* cells) noexcept {
     if (count >= word_cells) {
         cells_of_long_text(text, count, cells);
@@ -65,6 +72,9 @@ constexpr void cells_of_text(const char* text, int count, signed char* cells) no
         }
     }
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 }  // namespace detail
 
@@ -157,12 +167,12 @@ constexpr int literal_digits(const char* text, int size) noexcept {
 template <char... Chars>
 constexpr HugeInt literals::operator""_hi() noexcept {
     constexpr int size = sizeof...(Chars);
-    constexpr char text[size] = {Chars...};
+    constexpr char text[sizeof...(Chars)] = {Chars...};
     static_assert(detail::is_decimal_literal(text, size),
                   "a HugeInt literal is written in decimal digits, without a leading 0");
     static_assert(detail::literal_digits(text, size) <= HugeInt::max_digits,
                   "a HugeInt literal has at most 127 digits");
-    char without_separators[size] = {};
+    char without_separators[sizeof...(Chars)] = {};
     int count = 0;
     for (const char c : text) {
         if (c != '\'') without_separators[count++] = c;

@@ -1,0 +1,179 @@
+// A tour of the library's interface that instantiates every operation once, for the check that
+// the headers, included by -I like a project's own, compile without a warning under strict flags
+// (-Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wold-style-cast
+// -Wcast-qual -Wdeprecated -Werror; see quiet_headers_check.cmake). It is compiled, not linked
+// or run: the values are arbitrary, and some operations here would throw. fmt is left out where it
+// is not found.
+
+#include <hugeint.h>
+#include <hugeint/format.h>
+#include <hugeint/hugeint.h>
+
+#if __has_include(<fmt/format.h>)
+#include <hugeint/fmt.h>
+
+#include <fmt/format.h>
+#define QUIET_WITH_FMT 1
+#endif
+
+#include <charconv>
+#include <cstddef>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+using namespace hugeint::literals;
+
+namespace {
+
+// The operators, in-place forms and functions with HugeInt operands.
+HugeInt arithmetic(HugeInt a, const HugeInt& b) {
+    HugeInt r = a + b - a * b / b % a + (-a) + (+b);
+    r += a;
+    r -= b;
+    r *= a;
+    r /= b;
+    r %= a;
+    ++r;
+    --r;
+    const HugeInt up = r++;
+    const HugeInt down = r--;
+    r += up - down;
+    const hugeint::HugeIntDiv qr = div(a, b);
+    r = qr.quot + qr.rem + abs(a) + gcd(a, b) + lcm(a, b) + isqrt(a);
+    return r + pow(a, 5);
+}
+
+int comparisons(const HugeInt& a, const HugeInt& b) {
+    BOOL n = (a == b) + (a != b) + (a < b) + (a <= b) + (a > b) + (a >= b);
+#if defined(__cpp_impl_three_way_comparison)
+    if (std::is_lt(a <=> b)) ++n;
+#endif
+    return n + (a ? 1 : 0) + a[0] + a.length();
+}
+
+// Every operation that takes a built-in integer, with the integer on either side.
+template <typename I>
+int with_integer(const HugeInt& h, I i) {
+    HugeInt r = HugeInt(i) + (h + i) + (i + h) + (h - i) + (i - h) + (h * i) + (i * h);
+    r += (h / i) + (i / h) + (h % i) + (i % h);
+    r += i;
+    r -= i;
+    r *= i;
+    r /= i;
+    r %= i;
+    r += pow(h, i) + gcd(h, i) + gcd(i, h) + lcm(h, i) + lcm(i, h);
+    HugeInt c;
+    const bool overflow = ckd_add(&c, h, i) || ckd_add(&c, i, h) || ckd_add(&c, i, i) ||
+                          ckd_sub(&c, h, i) || ckd_sub(&c, i, h) || ckd_sub(&c, i, i) ||
+                          ckd_mul(&c, h, i) || ckd_mul(&c, i, h) || ckd_mul(&c, i, i);
+    BOOL n = (h == i) + (h != i) + (h < i) + (h <= i) + (h > i) + (h >= i);
+    n += (i == h) + (i != h) + (i < h) + (i <= h) + (i > h) + (i >= h);
+#if defined(__cpp_impl_three_way_comparison)
+    if (std::is_lt(h <=> i) || std::is_gt(i <=> h)) ++n;
+#endif
+    const auto back = static_cast<I>(r);
+    return n + (overflow ? 1 : 0) + (back == i ? 1 : 0);
+}
+
+template <typename... I>
+int with_integers(const HugeInt& h) {
+    return (with_integer(h, static_cast<I>(7)) + ...);
+}
+
+// Text: the constructor, to_string, from_chars, to_chars and the streams.
+int text_forms(const HugeInt& h) {
+    const HugeInt from_view(std::string_view("-12345"));
+    const HugeInt from_string{std::string("678")};
+    char buffer[130] = {};
+    const std::to_chars_result written = to_chars(buffer, buffer + sizeof buffer, h);
+    HugeInt back;
+    const std::from_chars_result read = from_chars(buffer, written.ptr, back);
+    const char digits[] = {'4', '2'};  // shorter than the eight characters of a word
+    (void)from_chars(digits, digits + sizeof digits, back);
+
+    std::ostringstream out;
+    out << h << ' ' << from_view << ' ' << from_string;
+    std::istringstream in(out.str() + " 1 +2");
+    HugeInt x;
+    HugeInt y;
+    in >> hugeint::strict >> x >> y >> hugeint::lenient >> x >> y;
+    return static_cast<int>(to_string(x).size()) + (read.ptr == written.ptr ? 1 : 0) + (y == back);
+}
+
+// The conversions to floating point and to bool, the hash and the limits.
+double conversions(const HugeInt& h) {
+    const auto f = static_cast<float>(h);
+    const auto d = static_cast<double>(h);
+    const auto ld = static_cast<long double>(h);
+    // Every member but the two that C++23 deprecates (has_denorm, has_denorm_loss).
+    using Limits = std::numeric_limits<HugeInt>;
+    constexpr bool flags[] = {
+        Limits::is_specialized,    Limits::is_signed,    Limits::is_integer,
+        Limits::is_exact,          Limits::has_infinity, Limits::has_quiet_NaN,
+        Limits::has_signaling_NaN, Limits::is_iec559,    Limits::is_bounded,
+        Limits::is_modulo,         Limits::traps,        Limits::tinyness_before};
+    constexpr int numbers[] = {Limits::digits,       Limits::digits10,      Limits::max_digits10,
+                               Limits::radix,        Limits::min_exponent,  Limits::min_exponent10,
+                               Limits::max_exponent, Limits::max_exponent10};
+    constexpr std::float_round_style round_style = Limits::round_style;
+    const HugeInt all = Limits::max() + Limits::min() + Limits::lowest() + Limits::epsilon() +
+                        Limits::round_error() + Limits::infinity() + Limits::quiet_NaN() +
+                        Limits::signaling_NaN() + Limits::denorm_min();
+    const auto hashed = static_cast<double>(std::hash<HugeInt>{}(h + all) % 2);
+    const auto members = static_cast<double>(sizeof flags + sizeof numbers + sizeof round_style);
+    return static_cast<double>(f) + d + static_cast<double>(ld) + hashed + members;
+}
+
+// The formatters, with widths from the format string and from arguments (their visit covers
+// every argument type).
+std::size_t formatted(const HugeInt& h) {
+    std::string text;
+#if defined(QUIET_WITH_FMT)
+    char buffer[16];
+    text += fmt::format("{} {:*^+12d} {:08} {:{}} {:<{}}", h, h, h, h, 20, h, 9LL);
+    text += fmt::format(FMT_STRING("{:>10}"), h);
+    text += fmt::format(fmt::runtime("{:{w}}"), h, fmt::arg("w", 5));
+    fmt::format_to(std::back_inserter(text), "{: }", h);
+    fmt::format_to_n(buffer, sizeof buffer, "{:-^30}", h);
+#endif
+#if defined(__cpp_lib_format)
+    char characters[16];
+    text += std::format("{} {:*^+12d} {:#08} {:{}}", h, h, h, h, 9LL);
+    text += std::format("{0:{1}}", h, 12);
+    std::format_to(std::back_inserter(text), "{:<{}}", h, 7U);
+    std::format_to_n(characters, sizeof characters, "{:-^30}", h);
+    const std::size_t width = text.size();
+    text += std::vformat("{:>{}}", std::make_format_args(h, width));
+#endif
+    return text.size();
+}
+
+}  // namespace
+
+// All of it, from one function of external linkage, so that nothing above goes unused.
+int tour() {
+    constexpr HugeInt k = 123456789012345678901234567890_hi * 3 - 4;
+    static_assert(k > 0);
+    const HugeInt a = k;
+    const HugeInt b = -7_hi;
+    int n = comparisons(arithmetic(a, b), b) + text_forms(a);
+    n += with_integers<char, signed char, unsigned char, wchar_t, char16_t, char32_t, short,
+                       unsigned short, int, unsigned, long, unsigned long, long long,
+                       unsigned long long>(a);
+#if defined(__cpp_char8_t)
+    n += with_integer(a, static_cast<char8_t>(7));
+#endif
+#if defined(__SIZEOF_INT128__)
+    __extension__ using Int128 = __int128;
+    __extension__ using UInt128 = unsigned __int128;
+    n += with_integers<Int128, UInt128>(a);
+#if defined(QUIET_WITH_FMT)
+    n += fmt::format("{:{}}", a, static_cast<Int128>(9)).empty() ? 0 : 1;
+#endif
+#endif
+    return n + static_cast<int>(formatted(a)) + (conversions(a) > 0.0 ? 1 : 0);
+}
