@@ -88,9 +88,9 @@
 
 // The library's version.
 #define HUGEINT_VERSION_MAJOR 1
-#define HUGEINT_VERSION_MINOR 2
+#define HUGEINT_VERSION_MINOR 3
 #define HUGEINT_VERSION_PATCH 0
-#define HUGEINT_VERSION "1.2.0"
+#define HUGEINT_VERSION "1.3.0"
 
 namespace hugeint {
 
