@@ -5,7 +5,6 @@
 // the library is, and with HUGEINT_PORTABLE, where run time takes the code of constant
 // evaluation.
 
-#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include <hugeint.h>
+#include "gmp_oracle.h"
 #include "hugeint_access.h"
 #include "number_generator.h"
 
@@ -52,7 +52,7 @@ void check_pair(const std::string& ta, const std::string& tb, int only = -1) {
             const mpz_class ga(xa);
             const mpz_class gb(xb);
             const mpz_class gp = ga * gb;
-            if (text_of(abs(gp)).size() <= static_cast<std::size_t>(HugeInt::max_digits)) {
+            if (fits(gp)) {
                 const HugeInt p = a * b;
                 ASSERT_EQ(to_string(p), text_of(gp));
                 ASSERT_TRUE(I::is_normal(p));
