@@ -25,6 +25,11 @@ namespace {
 
 using I = HugeIntAccess;
 
+#if defined(HUGEINT_TEST_UNKNOWN_BYTE_ORDER)
+static_assert(hugeint::detail::byte_order == hugeint::detail::ByteOrder::unknown,
+              "the build that takes the byte order as unknown");
+#endif
+
 HugeInt max_value() { return std::numeric_limits<HugeInt>::max(); }
 
 // 10^n as text.

@@ -1,9 +1,10 @@
 // Long multiplication and long division against GMP: every pair of lengths from 1 to 127
 // digits, and the corners that random operands almost never reach (the quotient estimate one
 // off either way, a quotient limb of zeros, cells above the count that hold old digits, an
-// operand that is also the target, and products one digit past the capacity). Built twice: as
-// the library is, and with HUGEINT_PORTABLE, where run time takes the code of constant
-// evaluation.
+// operand that is also the target, and products one digit past the capacity). Built three
+// times: as the library is, with HUGEINT_PORTABLE, where run time takes the code of constant
+// evaluation, and with HUGEINT_TEST_UNKNOWN_BYTE_ORDER, where words of cells are loaded and
+// stored byte by byte.
 
 #include <gtest/gtest.h>
 
