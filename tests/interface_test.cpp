@@ -219,13 +219,6 @@ TEST(Operators, IncrementAndDecrement) {
     EXPECT_EQ(str(--top), digits('9', 126) + "8");
 }
 
-TEST(Version, MacrosAgree) {
-    EXPECT_EQ(std::to_string(HUGEINT_VERSION_MAJOR) + "." + std::to_string(HUGEINT_VERSION_MINOR) +
-                  "." + std::to_string(HUGEINT_VERSION_PATCH),
-              HUGEINT_VERSION);
-    EXPECT_STREQ(HUGEINT_VERSION, HUGEINT_PROJECT_VERSION);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Names: the free functions beside `using namespace std`
 
@@ -410,6 +403,16 @@ TEST(Limits, AgreeWithTheRangeHeld) {
                              L::signaling_NaN(), L::denorm_min()}) {
         EXPECT_TRUE(v == HugeInt());
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The version macros
+
+TEST(Version, MacrosAgree) {
+    EXPECT_EQ(std::to_string(HUGEINT_VERSION_MAJOR) + "." + std::to_string(HUGEINT_VERSION_MINOR) +
+                  "." + std::to_string(HUGEINT_VERSION_PATCH),
+              HUGEINT_VERSION);
+    EXPECT_STREQ(HUGEINT_VERSION, HUGEINT_PROJECT_VERSION);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ using namespace hugeint::literals;  // NOLINT(google-build-using-namespace)
 HugeInt max_value() { return std::numeric_limits<HugeInt>::max(); }
 
 // ---------------------------------------------------------------------------------------------
-// Decimal text
+// The stream operators: >> and <<
 
 TEST(Input, ReadsAsTheCharactersSay) {
     struct Case {
