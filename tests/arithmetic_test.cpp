@@ -534,7 +534,7 @@ TEST(Checked, StoreTheExactResultOrReportTheOverflow) {
             SCOPED_TRACE(std::string(c.name) + " " + str(a) + " " + str(b));
             HugeInt result(777);
             const bool overflow = c.checked(&result, a, b);
-            const bool holds = fits(c.exact);
+            const bool holds = within_capacity(c.exact);
             EXPECT_EQ(overflow, !holds);
             EXPECT_EQ(str(result), holds ? c.exact.get_str() : "777");
             EXPECT_TRUE(HugeIntAccess::is_normal(result));

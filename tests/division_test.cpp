@@ -392,7 +392,7 @@ TEST(Lcm, IsTheLeastCommonMultiple) {
         mpz_lcm(expected.get_mpz_t(), mpz_class(ta).get_mpz_t(), mpz_class(tb).get_mpz_t());
         const HugeInt a = parse(ta);
         const HugeInt b = parse(tb);
-        if (!fits(expected)) {
+        if (!within_capacity(expected)) {
             EXPECT_THROW(static_cast<void>(lcm(a, b)), std::overflow_error);
             continue;
         }

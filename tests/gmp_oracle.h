@@ -19,7 +19,7 @@ inline int digit_count(const mpz_class& v) {
 }
 
 // Whether a HugeInt holds the exact value v.
-inline bool fits(const mpz_class& v) { return digit_count(v) <= HugeInt::max_digits; }
+inline bool within_capacity(const mpz_class& v) { return digit_count(v) <= HugeInt::max_digits; }
 
 // v to the power `exponent`.
 inline mpz_class gmp_pow(const mpz_class& v, unsigned long exponent) {
@@ -39,7 +39,7 @@ inline void expect_value(const char* what, const HugeInt& v, const mpz_class& ex
 // overflow_error when it has more than 127 digits.
 template <typename Compute>
 void expect_same(const char* what, Compute compute, const mpz_class& expected) {
-    if (!fits(expected)) {
+    if (!within_capacity(expected)) {
         SCOPED_TRACE(what);
         EXPECT_THROW(static_cast<void>(compute()), std::overflow_error);
         return;

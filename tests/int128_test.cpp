@@ -303,7 +303,9 @@ Outcome outcome(Compute compute) {
 }
 
 // GMP's text of an exact result, or "overflow" past 127 digits.
-std::string expected(const mpz_class& exact) { return fits(exact) ? exact.get_str() : overflow; }
+std::string expected(const mpz_class& exact) {
+    return within_capacity(exact) ? exact.get_str() : overflow;
+}
 
 // The six comparisons in the order == != < <= > >=: their BOOL values.
 template <typename A, typename B>

@@ -371,9 +371,15 @@ TEST(Hash, KeysOfAnUnorderedMap) {
 // value stands for an infinity or a NaN.
 TEST(Limits, AgreeWithTheRangeHeld) {
     using L = std::numeric_limits<HugeInt>;
-    static_assert(L::is_specialized && L::is_integer && L::is_signed && L::is_exact);
-    static_assert(L::is_bounded && !L::is_modulo && L::radix == 10);
-    static_assert(L::digits10 == HugeInt::max_digits && L::digits == L::digits10);
+    static_assert(L::is_specialized);
+    static_assert(L::is_integer);
+    static_assert(L::is_signed);
+    static_assert(L::is_exact);
+    static_assert(L::is_bounded);
+    static_assert(!L::is_modulo);
+    static_assert(L::radix == 10);
+    static_assert(L::digits10 == HugeInt::max_digits);
+    static_assert(L::digits == L::digits10);
 
     const std::string nines = digits('9', L::digits10);
     EXPECT_EQ(str(L::max()), nines);

@@ -53,7 +53,7 @@ void check_pair(const std::string& ta, const std::string& tb, int only = -1) {
             const mpz_class ga(xa);
             const mpz_class gb(xb);
             const mpz_class gp = ga * gb;
-            if (fits(gp)) {
+            if (within_capacity(gp)) {
                 const HugeInt p = a * b;
                 ASSERT_EQ(to_string(p), text_of(gp));
                 ASSERT_TRUE(I::is_normal(p));
