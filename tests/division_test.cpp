@@ -379,7 +379,8 @@ TEST(Isqrt, IsTheFloorOfTheSquareRoot) {
     EXPECT_THROW(static_cast<void>(isqrt(HugeInt(-1))), std::domain_error);
 }
 
-static_assert(isqrt(HugeInt(1000000)) == 1000 && isqrt(HugeInt(999999)) == 999, "isqrt");
+static_assert(isqrt(HugeInt(1000000)) == 1000, "isqrt of a square");
+static_assert(isqrt(HugeInt(999999)) == 999, "isqrt below a square");
 
 // lcm against GMP's, never negative, 0 with a zero, and the overflow past 127 digits.
 TEST(Lcm, IsTheLeastCommonMultiple) {
