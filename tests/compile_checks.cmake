@@ -1,3 +1,26 @@
+# check_compile(): compiles with COMMAND, a compiler and its arguments; without REFUSED_WITH it
+# must compile, with it it must fail and the compiler's output must hold the words given. WHAT
+# names the case in the messages.
+#   check_compile(WHAT name [REFUSED_WITH words] COMMAND compiler args...)
+function(check_compile)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "WHAT;REFUSED_WITH" "COMMAND")
+  execute_process(COMMAND ${arg_COMMAND}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT DEFINED arg_REFUSED_WITH)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${arg_WHAT} should compile:\n${output}")
+    endif()
+    return()
+  endif()
+  if(status EQUAL 0)
+    message(FATAL_ERROR "${arg_WHAT} compiled, but should fail with \"${arg_REFUSED_WITH}\"")
+  endif()
+  string(FIND "${output}" "${arg_REFUSED_WITH}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "${arg_WHAT} failed, not with \"${arg_REFUSED_WITH}\":\n${output}")
+  endif()
+endfunction()
+
 # check_formats(): compiles a function that formats a HugeInt `h` (and 5, for a width) with each
 # of a few format strings checked at compile time: the accepted ones must compile, the refused
 # ones must not, and the compiler's output must hold the words given for each, which say that it
@@ -19,27 +42,18 @@ function(check_formats)
     file(WRITE ${source} "${includes}#include <string>\n"
          "std::string text(const hugeint::HugeInt& h) {\n"
          "    return ${arg_CALL}\"${format}\"${arg_CLOSE}, h, 5);\n}\n")
-    execute_process(COMMAND ${CXX} -std=c++${arg_STANDARD} -fsyntax-only ${arg_FLAGS} ${source}
-                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    set(refused)
     list(FIND arg_REFUSED "${format}" index)
-    if(index EQUAL -1)
-      if(NOT status EQUAL 0)
-        message(FATAL_ERROR "C++${arg_STANDARD}: \"${format}\" should compile:\n${output}")
+    if(NOT index EQUAL -1)
+      list(LENGTH arg_REASONS reasons)
+      if(reasons EQUAL 1)
+        set(index 0)
       endif()
-      continue()
+      list(GET arg_REASONS ${index} reason)
+      set(refused REFUSED_WITH "${reason}")
     endif()
-    if(status EQUAL 0)
-      message(FATAL_ERROR "C++${arg_STANDARD}: \"${format}\" compiled, but should be refused")
-    endif()
-    list(LENGTH arg_REASONS reasons)
-    if(reasons EQUAL 1)
-      set(index 0)
-    endif()
-    list(GET arg_REASONS ${index} reason)
-    string(FIND "${output}" "${reason}" found)
-    if(found EQUAL -1)
-      message(FATAL_ERROR "C++${arg_STANDARD}: \"${format}\" failed, not with \"${reason}\":\n${output}")
-    endif()
+    check_compile(WHAT "C++${arg_STANDARD}: \"${format}\"" ${refused}
+                  COMMAND ${CXX} -std=c++${arg_STANDARD} -fsyntax-only ${arg_FLAGS} ${source})
   endforeach()
   message(STATUS "C++${arg_STANDARD}: accepted ${arg_ACCEPTED}; refused at compile time ${arg_REFUSED}")
 endfunction()

@@ -1,5 +1,6 @@
 // HugeInt in constant expressions give what run time gives: the same algorithms, with the
-// portable leaves. Built as C++17 and as C++20 (which adds constinit).
+// portable leaves. Built as C++17 and as C++20 (which adds constinit). The errors that make a
+// constant expression ill-formed are compile errors, checked by compile_fail/.
 
 #include <gtest/gtest.h>
 #include <hugeint/hugeint.h>

@@ -1,349 +1,336 @@
-// Strict text conversions (to_string, the string constructor, from_chars and to_chars) held to
-// <charconv>'s conventions, and the standard library's hooks: std::hash and std::numeric_limits.
+// Conversions: construction from every built-in integer type and conversion back, the truth
+// value, and decimal digits converted to float, double and long double, checked against exact
+// rounding worked out with GMP integers. Built as C++17 and C++20. (The 128-bit integers have a
+// file of their own, int128_test.cpp.)
 
-#include <gmpxx.h>
 #include <gtest/gtest.h>
 
-#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <limits>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <unordered_map>
+#include <type_traits>
 #include <vector>
 
 #include <hugeint.h>
+#include "hugeint/detail/floating.h"
 #include "hugeint_access.h"
+#include "integer_types.h"
+#if HUGEINT_GMP_TESTS
 #include "number_generator.h"
+#include "rounding_oracle.h"
+#endif
 
 namespace {
 
-using I = HugeIntAccess;
+// ---------------------------------------------------------------------------------------------
+// Construction from each built-in integer type and conversion back
+
+template <typename T>
+std::string decimal(T value) {
+    if constexpr (std::is_signed_v<T>) {
+        return std::to_string(static_cast<long long>(value));
+    } else {
+        return std::to_string(static_cast<unsigned long long>(value));
+    }
+}
+
+// The extreme values of T survive the round trip; one past them does not fit.
+template <typename T>
+void check_round_trip() {
+    using L = std::numeric_limits<T>;
+    for (const T value : {L::min(), L::max(), T(0), T(1), static_cast<T>(L::max() / 3)}) {
+        SCOPED_TRACE(decimal(value));
+        const HugeInt h(value);
+        EXPECT_EQ(str(h), decimal(value));
+        EXPECT_EQ(static_cast<T>(h), value);
+        EXPECT_TRUE(h == value);
+        EXPECT_TRUE(value == h);
+    }
+    EXPECT_THROW(static_cast<void>(static_cast<T>(HugeInt(L::max()) + 1)), std::overflow_error);
+    EXPECT_THROW(static_cast<void>(static_cast<T>(HugeInt(L::min()) - 1)), std::overflow_error);
+    if constexpr (!L::is_signed) {
+        EXPECT_THROW(static_cast<void>(static_cast<T>(HugeInt(-1))), std::overflow_error);
+        // A zero with its sign flag set is still zero.
+        EXPECT_EQ(static_cast<T>(HugeInt(0)), T(0));
+        EXPECT_EQ(static_cast<T>(parse("-0")), T(0));
+    }
+    EXPECT_THROW(static_cast<void>(static_cast<T>(parse(digits('9', 127)))), std::overflow_error);
+    EXPECT_THROW(static_cast<void>(static_cast<T>(parse("-" + digits('9', 127)))),
+                 std::overflow_error);
+}
+
+TEST(BuiltinIntegers, ExtremeValuesRoundTrip) {
+    for_each_integer_type([](auto zero) { check_round_trip<decltype(zero)>(); });
+}
+
+TEST(BuiltinIntegers, LargeValuesAreNotCutToAnInt) {
+    const long long big = 12345678901234LL;
+    const HugeInt h = big;  // copy-initialisation, as a user writes it
+    EXPECT_EQ(str(h), "12345678901234");
+    EXPECT_EQ(str(HugeInt(ULLONG_MAX)), "18446744073709551615");
+    EXPECT_EQ(str(HugeInt(LLONG_MIN)), "-9223372036854775808");
+    HugeInt product(1);
+    product *= big;
+    EXPECT_EQ(str(product), "12345678901234");
+    EXPECT_FALSE(HugeInt(5) == 4294967301LL);  // 2^32 + 5
+    EXPECT_TRUE(HugeInt(5) < 4294967301LL);
+}
+
+// Which zeros carry the sign flag: signed types as int (set for 0), unsigned types clear.
+TEST(BuiltinIntegers, SignFlagOfZero) {
+    EXPECT_TRUE(HugeIntAccess::sign_flag(HugeInt(0)));
+    EXPECT_TRUE(HugeIntAccess::sign_flag(HugeInt(0LL)));
+    EXPECT_TRUE(HugeIntAccess::sign_flag(HugeInt(short{0})));
+    EXPECT_FALSE(HugeIntAccess::sign_flag(HugeInt(0U)));
+    EXPECT_FALSE(HugeIntAccess::sign_flag(HugeInt(0ULL)));
+}
+
+// Just below and above each limit, at the digit where the magnitude check decides.
+TEST(BuiltinIntegers, ConversionDecidesAtTheLimit) {
+    EXPECT_EQ(static_cast<long long>(parse("9223372036854775807")), LLONG_MAX);
+    EXPECT_THROW(static_cast<void>(static_cast<long long>(parse("9223372036854775808"))),
+                 std::overflow_error);
+    EXPECT_EQ(static_cast<long long>(parse("-9223372036854775808")), LLONG_MIN);
+    EXPECT_THROW(static_cast<void>(static_cast<long long>(parse("-9223372036854775809"))),
+                 std::overflow_error);
+    EXPECT_EQ(static_cast<unsigned long long>(parse("18446744073709551615")), ULLONG_MAX);
+    EXPECT_THROW(static_cast<void>(static_cast<unsigned long long>(parse("18446744073709551616"))),
+                 std::overflow_error);
+    EXPECT_THROW(static_cast<void>(static_cast<unsigned long long>(parse("99999999999999999999"))),
+                 std::overflow_error);
+    EXPECT_EQ(static_cast<int>(parse("-0000000000000000000000000000042")), -42);
+}
+
+TEST(BuiltinIntegers, TruthValue) {
+    EXPECT_FALSE(static_cast<bool>(HugeInt(0)));
+    EXPECT_FALSE(static_cast<bool>(HugeInt()));
+    EXPECT_TRUE(static_cast<bool>(HugeInt(-1)));
+    EXPECT_TRUE(static_cast<bool>(parse(digits('9', 127))));  // never throws
+    int taken = 0;
+    if (HugeInt(7)) ++taken;
+    if (!HugeInt(0)) ++taken;
+    EXPECT_EQ(taken, 2);
+}
 
 // ---------------------------------------------------------------------------------------------
-// Round trips
+// Decimal digits to floating point
 
-TEST(TextAgainstGmp, RoundTrips) {
-    NumberGenerator gen(2026);
-    for (int n = 0; n < 3000; ++n) {
-        const std::string text = gen.number();
+using hugeint::detail::decimal_to_floating;
+
+// An integer as decimal_to_floating takes it: a sign and digits, least significant first.
+struct Digits {
+    bool negative = false;
+    signed char digit[hugeint::detail::floating_max_count] = {};
+    int count = 0;
+};
+
+// The digits of decimal text in normal form: an optional '-' and digits, "0" for zero.
+constexpr Digits digits_of(std::string_view text) {
+    Digits d;
+    if (!text.empty() && text[0] == '-') {
+        d.negative = true;
+        text.remove_prefix(1);
+    }
+    if (text == "0") return d;
+    d.count = static_cast<int>(text.size());
+    for (int i = 0; i < d.count; ++i) {
+        d.digit[i] = static_cast<signed char>(text[text.size() - 1 - i] - '0');
+    }
+    return d;
+}
+
+template <typename F>
+constexpr F convert(std::string_view text) {
+    const Digits d = digits_of(text);
+    return decimal_to_floating<F>(d.negative, d.digit, d.count);
+}
+
+// v as it is stored in an F. The x87 unit of 32-bit x86 computes and converts in 80-bit
+// registers, and g++ 12 (in C++, where it has no -fexcess-precision=standard) may keep a float or
+// double there, unrounded, even across a cast: two such values would be compared with more bits
+// than their type holds. A volatile object is written to memory, rounded to F, and read back.
+template <typename F>
+F stored(F v) {
+    volatile F memory = v;
+    return memory;
+}
+
+// convert<F>(text), outside constant expressions, as stored.
+template <typename F>
+F converted(std::string_view text) {
+    return stored(convert<F>(text));
+}
+
+// In constant expressions, C++17 and C++20 alike: ties to even on either side, a carry out of
+// the mantissa (2^65 - 1 in long double's 64 bits), and float's overflow at the midpoint
+// between its largest value and 2^128.
+static_assert(convert<double>("9007199254740993") == 9007199254740992.0);  // 2^53 + 1
+static_assert(convert<double>("9007199254740995") == 9007199254740996.0);  // 2^53 + 3
+static_assert(convert<double>("-9007199254740995") == -9007199254740996.0);
+static_assert(convert<float>("16777217") == 16777216.0F);  // 2^24 + 1
+static_assert(convert<float>("16777219") == 16777220.0F);
+// x86's long double has 64 bits of mantissa; elsewhere (113 on s390x) these are exact.
+static_assert(std::numeric_limits<long double>::digits != 64 ||
+              convert<long double>("18446744073709551617") == 18446744073709551616.0L);
+static_assert(std::numeric_limits<long double>::digits != 64 ||
+              convert<long double>("36893488147419103231") == 36893488147419103232.0L);
+static_assert(std::numeric_limits<long double>::digits != 113 ||
+              convert<long double>("20769187434139310514121985316880385") ==
+                  20769187434139310514121985316880384.0L);  // 2^114 + 1
+static_assert(convert<float>("340282346638528859811704183484516925440") ==
+              std::numeric_limits<float>::max());
+static_assert(convert<float>("340282356779733661637539395458142568447") ==
+              std::numeric_limits<float>::max());
+static_assert(convert<float>("340282356779733661637539395458142568448") ==
+              std::numeric_limits<float>::infinity());
+static_assert(convert<float>("-340282356779733661637539395458142568448") ==
+              -std::numeric_limits<float>::infinity());
+static_assert(convert<double>("0") == 0.0 && convert<double>("7") == 7.0);
+
+#if HUGEINT_GMP_TESTS
+// ---------------------------------------------------------------------------------------------
+// The oracle: exact arithmetic on the result and its neighbours
+
+// r is x correctly rounded (tests/rounding_oracle.h), as a test's assertion.
+template <typename F>
+testing::AssertionResult rounds_correctly(const mpz_class& x, F r) {
+    const std::string fault = rounding_fault(x, r);
+    if (fault.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << fault;
+}
+
+template <typename F>
+void expect_rounds_correctly(const mpz_class& x) {
+    for (const mpz_class& v : {x, mpz_class(-x)}) {
+        const std::string text = v.get_str();
         SCOPED_TRACE(text);
-        const HugeInt v(text);
-        EXPECT_TRUE(I::is_normal(v));
-        EXPECT_EQ(to_string(v), mpz_class(text).get_str());
-        EXPECT_EQ(to_string(v), str(v));  // the same text as <<
-        EXPECT_TRUE(v == parse(text));
-
-        char buffer[130];
-        const std::to_chars_result out = to_chars(buffer, buffer + sizeof buffer, v);
-        ASSERT_EQ(out.ec, std::errc());
-        EXPECT_EQ(std::string(buffer, out.ptr), text);
-        HugeInt back(-31337);
-        const std::from_chars_result in = from_chars(buffer, out.ptr, back);
-        EXPECT_EQ(in.ec, std::errc());
-        EXPECT_EQ(in.ptr, out.ptr);
-        EXPECT_EQ(to_string(back), text);
-        EXPECT_TRUE(I::is_normal(back));
+        EXPECT_TRUE(rounds_correctly(v, converted<F>(text)));
     }
 }
+
+// The integers that decimal_to_floating takes: at most 127 digits.
+bool in_range(const mpz_class& x) { return mpz_class(abs(x)).get_str().size() <= 127; }
 
 // ---------------------------------------------------------------------------------------------
-// from_chars
+// Tests for each type
 
-struct FromCharsCase {
-    std::string text;
-    std::errc ec;
-    std::size_t consumed;  // where ptr stops
-    std::string value;     // what is read, when ec is no error
-};
-
-// std::from_chars for long long reads a leading '-', and nothing else before the digits.
-const std::vector<FromCharsCase> from_chars_cases = {
-    {"0", std::errc(), 1, "0"},
-    {"-0", std::errc(), 2, "0"},
-    {"007", std::errc(), 3, "7"},
-    {"-0012", std::errc(), 5, "-12"},
-    {"12ab", std::errc(), 2, "12"},
-    {"-12-3", std::errc(), 3, "-12"},
-    {"0x1A", std::errc(), 1, "0"},
-    {"1e5", std::errc(), 1, "1"},
-    {"5 ", std::errc(), 1, "5"},
-    {"", std::errc::invalid_argument, 0, ""},
-    {"-", std::errc::invalid_argument, 0, ""},
-    {"+5", std::errc::invalid_argument, 0, ""},
-    {" 5", std::errc::invalid_argument, 0, ""},
-    {"\n5", std::errc::invalid_argument, 0, ""},
-    {"--5", std::errc::invalid_argument, 0, ""},
-    {"-+5", std::errc::invalid_argument, 0, ""},
-    {"- 5", std::errc::invalid_argument, 0, ""},
-    {"x", std::errc::invalid_argument, 0, ""},
-};
-
-TEST(FromChars, FollowsCharconv) {
-    for (const FromCharsCase& c : from_chars_cases) {
-        SCOPED_TRACE("\"" + c.text + "\"");
-        const char* first = c.text.data();
-        const char* last = first + c.text.size();
-        HugeInt v(-31337);
-        const std::from_chars_result r = from_chars(first, last, v);
-        EXPECT_EQ(r.ec, c.ec);
-        EXPECT_EQ(r.ptr, first + c.consumed);
-        if (c.ec == std::errc()) {
-            EXPECT_EQ(str(v), c.value);
-            EXPECT_EQ(I::sign_flag(v), c.text[0] == '-');  // the flag follows the '-'
-            EXPECT_TRUE(I::is_normal(v));
-        } else {
-            EXPECT_EQ(str(v), "-31337");
-        }
-        // The same answer as <charconv> gives for a built-in signed integer.
-        long long builtin = 0;
-        const std::from_chars_result b = std::from_chars(first, last, builtin);
-        EXPECT_EQ(b.ec, r.ec);
-        EXPECT_EQ(b.ptr, r.ptr);
+// Runs check(F()) for F = float, double and long double, each named in the trace of a failure.
+template <typename Check>
+void for_each_type(Check check) {
+    {
+        SCOPED_TRACE("float");
+        check(0.0F);
+    }
+    {
+        SCOPED_TRACE("double");
+        check(0.0);
+    }
+    {
+        SCOPED_TRACE("long double");
+        check(0.0L);
     }
 }
 
-// Eight characters are checked at a time: every character that is not a digit ends the number,
-// wherever it stands among the eight.
-TEST(FromChars, StopsAtTheFirstNonDigitWhereverItIs) {
-    const std::string run = "98765432109876543210987654321";
-    for (int c = 0; c < 256; ++c) {
-        if (c >= '0' && c <= '9') continue;
-        for (std::size_t at = 0; at <= 24; ++at) {
-            std::string text = "-" + run;
-            text[1 + at] = static_cast<char>(c);
-            HugeInt v(31);
-            const std::from_chars_result r = from_chars(text.data(), text.data() + text.size(), v);
-            SCOPED_TRACE("character " + std::to_string(c) + " after " + std::to_string(at));
-            if (at == 0) {
-                EXPECT_EQ(r.ec, std::errc::invalid_argument);
-                EXPECT_EQ(r.ptr, text.data());
-            } else {
-                EXPECT_EQ(r.ec, std::errc());
-                EXPECT_EQ(r.ptr, text.data() + 1 + at);
-                EXPECT_EQ(str(v), "-" + run.substr(0, at));
+TEST(FloatingConversion, ZeroIsPositiveWhateverItsSign) {
+    for_each_type([](auto zero) {
+        using F = decltype(zero);
+        const signed char none[1] = {0};
+        for (const bool negative : {false, true}) {
+            const F r = stored(decimal_to_floating<F>(negative, none, 0));
+            EXPECT_EQ(r, F(0));
+            EXPECT_FALSE(std::signbit(r));
+        }
+    });
+}
+
+// Ties between two neighbours, with an even and with an odd lower mantissa, and the integers
+// one above and one below each tie, whose rounding rests on the sticky bit alone.
+TEST(FloatingConversion, HalvesAndTheirNeighbours) {
+    for_each_type([](auto zero) {
+        using F = decltype(zero);
+        constexpr int p = std::numeric_limits<F>::digits;
+        const mpz_class low = power_of_two(p - 1);
+        const std::vector<mpz_class> mantissas = {low,         low + 1,     low + 2,
+                                                  low + 12345, 2 * low - 2, 2 * low - 1};
+        for (const int shift : {1, 2, 3, 31, 32, 33, 63, 64, 65, 100, 200, 300, 350}) {
+            for (const mpz_class& m : mantissas) {
+                const mpz_class half = (m << shift) + power_of_two(shift - 1);
+                if (!in_range(half + 1)) continue;
+                for (const int d : {-1, 0, 1}) expect_rounds_correctly<F>(half + d);
             }
         }
-    }
+    });
 }
 
-TEST(FromChars, MoreThan127DigitsIsOutOfRangeWithPtrPastTheDigits) {
-    struct Case {
-        std::string text;
-        std::string rest;  // what follows ptr
-    };
-    const std::vector<Case> cases = {
-        {digits('1', 128), ""},
-        {"-" + digits('9', 128) + "x", "x"},
-        {digits('0', 5) + "1" + digits('0', 127) + " 7", " 7"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const HugeInt before("-" + digits('3', 100));
-        HugeInt v = before;
-        const char* last = c.text.data() + c.text.size();
-        const std::from_chars_result r = from_chars(c.text.data(), last, v);
-        EXPECT_EQ(r.ec, std::errc::result_out_of_range);
-        EXPECT_EQ(std::string(r.ptr, last), c.rest);
-        EXPECT_EQ(I::cells(v), I::cells(before));
-        EXPECT_EQ(I::sign_flag(v), I::sign_flag(before));
-    }
-    // 127 significant digits fit, whatever the zeros before them.
-    const std::string fits = "-" + digits('0', 300) + digits('9', 127);
-    HugeInt v;
-    EXPECT_EQ(from_chars(fits.data(), fits.data() + fits.size(), v).ec, std::errc());
-    EXPECT_EQ(str(v), "-" + digits('9', 127));
-}
-
-// ---------------------------------------------------------------------------------------------
-// to_chars
-
-TEST(ToChars, TooShortARangeIsValueTooLarge) {
-    for (const char* text : {"0", "-5", "12345", "-987654321987654321987654321"}) {
-        const HugeInt v(text);
-        const std::size_t size = std::string_view(text).size();
-        SCOPED_TRACE(text);
-        std::string buffer(size, '#');
-        for (std::size_t room = 0; room < size; ++room) {
-            const std::to_chars_result r = to_chars(&buffer[0], &buffer[0] + room, v);
-            EXPECT_EQ(r.ec, std::errc::value_too_large);
-            EXPECT_EQ(r.ptr, &buffer[0] + room);
+TEST(FloatingConversion, NearPowersOfTen) {
+    for_each_type([](auto zero) {
+        using F = decltype(zero);
+        mpz_class ten_to_k = 1;
+        for (int k = 0; k <= 127; ++k, ten_to_k *= 10) {
+            expect_rounds_correctly<F>(ten_to_k - 1);
+            if (k == 127) break;  // 10^127 itself has 128 digits
+            expect_rounds_correctly<F>(ten_to_k);
+            expect_rounds_correctly<F>(ten_to_k + 1);
         }
-        const std::to_chars_result r = to_chars(&buffer[0], &buffer[0] + size, v);
-        EXPECT_EQ(r.ec, std::errc());
-        EXPECT_EQ(r.ptr, &buffer[0] + size);
-        EXPECT_EQ(buffer, text);
-    }
-    // A zero of either flag is "0".
-    char zero[2] = {'#', '#'};
-    EXPECT_EQ(to_chars(zero, zero + 1, parse("-")).ptr, zero + 1);
-    EXPECT_EQ(zero[0], '0');
+    });
 }
 
-// ---------------------------------------------------------------------------------------------
-// The string constructor
-
-TEST(FromString, AcceptsASignAndDigitsOnly) {
-    struct Case {
-        std::string text;
-        std::string value;
-        bool sign;
-    };
-    const std::vector<Case> cases = {
-        {"0", "0", false},
-        {"-0", "0", true},
-        {"0012", "12", false},
-        {"-000", "0", true},
-        {digits('9', 127), digits('9', 127), false},
-        {"-" + digits('0', 200) + digits('9', 127), "-" + digits('9', 127), true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const HugeInt v(c.text);
-        EXPECT_EQ(str(v), c.value);
-        EXPECT_EQ(I::sign_flag(v), c.sign);
-        EXPECT_TRUE(I::is_normal(v));
-    }
-}
-
-TEST(FromString, RefusesEverythingElse) {
-    const std::vector<std::string> not_numbers = {"",
-                                                  "-",
-                                                  "+5",
-                                                  "+",
-                                                  " 5",
-                                                  "5 ",
-                                                  "5\n",
-                                                  "\t5",
-                                                  "0x10",
-                                                  "1e5",
-                                                  "12a",
-                                                  "--1",
-                                                  "-+1",
-                                                  "1-",
-                                                  "1,000",
-                                                  "1.0",
-                                                  "1 000",
-                                                  "- 5",
-                                                  "٣",
-                                                  std::string("5\0", 2),
-                                                  std::string("\0005", 2),
-                                                  digits('9', 128) + "x",
-                                                  "x" + digits('9', 128)};
-    for (const std::string& text : not_numbers) {
-        SCOPED_TRACE("\"" + text + "\"");
-        EXPECT_THROW(static_cast<void>(HugeInt(text)), std::invalid_argument);
-    }
-    EXPECT_THROW(static_cast<void>(HugeInt(std::string_view())), std::invalid_argument);
-    for (const std::string& text : {digits('1', 128), "-" + digits('9', 128),
-                                    "1" + digits('0', 127), "-00" + digits('5', 200)}) {
-        SCOPED_TRACE(text);
-        EXPECT_THROW(static_cast<void>(HugeInt(text)), std::overflow_error);
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// std::hash
-
-// A value whose cells past its digits are not zero: 5 read over 127 nines.
-HugeInt five_over_nines() {
-    HugeInt v(digits('9', 127));
-    const char five[] = "5";
-    static_cast<void>(from_chars(five, five + 1, v));
-    return v;
-}
-
-TEST(Hash, EqualValuesHashAlike) {
-    const std::hash<HugeInt> hash;
-    const std::vector<std::vector<HugeInt>> equal_groups = {
-        {HugeInt(), HugeInt(0), parse("-"), HugeInt("-0"), HugeInt(5) - HugeInt(5),
-         HugeInt(-5) % HugeInt(5)},
-        {HugeInt(5), five_over_nines(), HugeInt("0005"), HugeInt(15) % HugeInt(10)},
-        {HugeInt(-12345), parse("-0012345"), HugeInt(-123450) / HugeInt(10)},
-        {HugeInt(digits('9', 127)), std::numeric_limits<HugeInt>::max()},
-    };
-    for (const auto& group : equal_groups) {
-        for (const HugeInt& v : group) {
-            SCOPED_TRACE(str(v));
-            EXPECT_EQ(hash(v), hash(group[0]));
+// Every power of two up to 127 digits and the integers two on either side: 2^p + 1 is the first
+// integer that F cannot hold, and 2^k - 1 past p bits a run of ones that carries into a new bit.
+TEST(FloatingConversion, NearPowersOfTwo) {
+    for_each_type([](auto zero) {
+        using F = decltype(zero);
+        for (int k = 0; in_range(power_of_two(k) + 2); ++k) {
+            for (const int d : {-2, -1, 0, 1, 2}) expect_rounds_correctly<F>(power_of_two(k) + d);
         }
+    });
+}
+
+// At the end of float's range (double's and long double's are past 127 digits): the largest
+// value, the midpoint above it that rounds to infinity, and 2^128.
+TEST(FloatingConversion, EndOfFloatRange) {
+    using Limits = std::numeric_limits<float>;
+    const mpz_class largest = exact(Limits::max());
+    const mpz_class top = power_of_two(Limits::max_exponent);
+    const mpz_class midpoint = (largest + top) / 2;
+    for (const mpz_class& x : {largest, midpoint, top}) {
+        for (const int d : {-1, 0, 1}) expect_rounds_correctly<float>(x + d);
     }
+    EXPECT_EQ(converted<float>(mpz_class(midpoint - 1).get_str()), Limits::max());
+    EXPECT_EQ(converted<float>(midpoint.get_str()), Limits::infinity());
+    EXPECT_EQ(converted<float>(mpz_class(-midpoint).get_str()), -Limits::infinity());
+    EXPECT_EQ(converted<float>(std::string(127, '9')), Limits::infinity());
+    EXPECT_TRUE(std::isfinite(converted<double>(std::string(127, '9'))));
 }
 
-TEST(Hash, DistinctValuesHashApart) {
-    // Values that a hash of the low digits, of the digit sum or without the sign would confuse.
-    std::vector<HugeInt> values = {HugeInt(5),   HugeInt(-5), HugeInt(50),
-                                   HugeInt(500), HugeInt(14), HugeInt(41)};
-    for (int i = 1; i <= 127; ++i) {
-        values.push_back(HugeInt("1" + digits('0', i - 1)));
-        values.push_back(HugeInt("2" + digits('0', i - 1)));
-        if (i < 127) values.push_back(HugeInt("-1" + digits('0', i - 1) + "7"));
-    }
-    std::set<std::size_t> hashes;
-    for (const HugeInt& v : values) hashes.insert(std::hash<HugeInt>()(v));
-    EXPECT_EQ(hashes.size(), values.size());
+// Random values of every length, many runs of 9s and 0s among them; those that fit in an
+// unsigned long long also against the built-in conversion.
+TEST(FloatingConversion, RandomValuesOfEveryLength) {
+    for_each_type([](auto zero) {
+        using F = decltype(zero);
+        NumberGenerator gen(4242);
+        for (int length = 1; length <= 127; ++length) {
+            for (int n = 0; n < 40; ++n) {
+                const std::string text = gen.number(length);
+                SCOPED_TRACE(text);
+                const mpz_class x(text);
+                const F r = converted<F>(text);
+                EXPECT_TRUE(rounds_correctly(x, r));
+                const mpz_class a = abs(x);
+                if (a.fits_ulong_p()) {
+                    const auto magnitude = static_cast<unsigned long long>(a.get_ui());
+                    const F expected = stored(static_cast<F>(magnitude));
+                    EXPECT_EQ(r, x < 0 ? -expected : expected);
+                }
+            }
+        }
+    });
 }
 
-TEST(Hash, KeysOfAnUnorderedMap) {
-    std::unordered_map<HugeInt, int> map;
-    map[HugeInt(0)] = 1;
-    map[HugeInt(digits('9', 127))] = 2;
-    map[HugeInt(5)] = 3;
-    EXPECT_EQ(map.at(HugeInt()), 1);  // the other zero finds it
-    EXPECT_EQ(map.at(std::numeric_limits<HugeInt>::max()), 2);
-    EXPECT_EQ(map.at(five_over_nines()), 3);
-    EXPECT_EQ(map.count(HugeInt(-5)), 0U);
-    EXPECT_EQ(map.size(), 3U);
-}
-
-// ---------------------------------------------------------------------------------------------
-// std::numeric_limits
-
-TEST(Limits, Members) {
-    using L = std::numeric_limits<HugeInt>;
-    static_assert(L::is_specialized);
-    static_assert(L::is_signed);
-    static_assert(L::is_integer);
-    static_assert(L::is_exact);
-    static_assert(L::is_bounded);
-    static_assert(!L::is_modulo);
-    static_assert(!L::is_iec559);
-    static_assert(!L::traps);
-    static_assert(L::radix == 10);
-    static_assert(L::digits == 127);
-    static_assert(L::digits10 == 127);
-    static_assert(L::max_digits10 == 0);
-    static_assert(L::round_style == std::round_toward_zero);
-    static_assert(!L::has_infinity);
-    static_assert(!L::has_quiet_NaN);
-    static_assert(!L::has_signaling_NaN);
-#if __cplusplus <= 202002L  // deprecated in C++23, for HugeInt as for every type
-    static_assert(L::has_denorm == std::denorm_absent);
-    static_assert(!L::has_denorm_loss);
-#endif
-    static_assert(L::min_exponent == 0);
-    static_assert(L::max_exponent10 == 0);
-    static_assert(!L::tinyness_before);
-
-    EXPECT_EQ(str(L::max()), digits('9', 127));
-    EXPECT_EQ(str(L::min()), "-" + digits('9', 127));
-    EXPECT_EQ(str(L::lowest()), "-" + digits('9', 127));
-    EXPECT_TRUE(L::min() == -L::max());
-    for (const HugeInt& v : {L::max(), L::min(), L::lowest()}) EXPECT_TRUE(I::is_normal(v));
-    EXPECT_TRUE(I::sign_flag(L::min()));
-    EXPECT_FALSE(I::sign_flag(L::max()));
-
-    // They are the ends of the range: one step further overflows.
-    EXPECT_THROW(static_cast<void>(L::max() + HugeInt(1)), std::overflow_error);
-    EXPECT_THROW(static_cast<void>(L::lowest() - HugeInt(1)), std::overflow_error);
-    EXPECT_EQ(str(L::max() - HugeInt(1)), digits('9', 126) + "8");
-
-    for (const HugeInt& v : {L::epsilon(), L::round_error(), L::infinity(), L::quiet_NaN(),
-                             L::signaling_NaN(), L::denorm_min()}) {
-        EXPECT_TRUE(v == HugeInt());
-    }
-}
+#endif  // HUGEINT_GMP_TESTS
 
 }  // namespace

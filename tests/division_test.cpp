@@ -1,15 +1,20 @@
-// Division, remainder, div(), pow() and gcd(): tables of the cases that decide signs, zeros and
-// the capacity, and seeded random operands checked against GMP.
+// Division and number theory: division, remainder, div(), pow(), gcd(), lcm() and isqrt();
+// tables of the cases that decide signs, zeros and the capacity, and seeded random operands
+// checked against GMP. Built as C++17 and C++20, in the portable form (HUGEINT_PORTABLE) and with
+// the byte order taken as unknown.
 
-#include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <hugeint.h>
+#include "gmp_oracle.h"
 #include "hugeint_access.h"
 #include "number_generator.h"
 
@@ -17,17 +22,7 @@ namespace {
 
 using I = HugeIntAccess;
 
-int digit_count(const mpz_class& v) {
-    const std::string text = mpz_class(abs(v)).get_str();
-    return text == "0" ? 0 : static_cast<int>(text.size());
-}
-
-// The same value as GMP's, in normal form.
-void expect_value(const char* what, const HugeInt& v, const mpz_class& expected) {
-    SCOPED_TRACE(what);
-    EXPECT_EQ(str(v), expected.get_str());
-    EXPECT_TRUE(I::is_normal(v));
-}
+HugeInt max_value() { return std::numeric_limits<HugeInt>::max(); }
 
 // Every form of the division of a by b, against GMP's truncating division, with the sign flags
 // that a zero quotient (the exclusive or) and a zero remainder (the dividend's) carry.
@@ -232,12 +227,6 @@ TEST(DivisionAgainstGmp, AtTheCapacity) {
 // ---------------------------------------------------------------------------------------------
 // pow
 
-mpz_class gmp_pow(const std::string& base, unsigned long exponent) {
-    mpz_class result;
-    mpz_pow_ui(result.get_mpz_t(), mpz_class(base).get_mpz_t(), exponent);
-    return result;
-}
-
 TEST(Pow, Table) {
     struct Case {
         std::string base;
@@ -251,7 +240,7 @@ TEST(Pow, Table) {
         {"-2", 3, "-8"},
         {"-2", 4, "16"},
         {"7", 1, "7"},
-        {"2", 421, gmp_pow("2", 421).get_str()},  // 127 digits
+        {"2", 421, gmp_pow(2, 421).get_str()},  // 127 digits
         {"10", 126, "1" + digits('0', 126)},
         {"-1", ULLONG_MAX, "-1"},
         {"-1", ULLONG_MAX - 1, "1"},
@@ -260,7 +249,7 @@ TEST(Pow, Table) {
         // 10^40 cubed fits; the square of 10^80 that would follow, and that the result does not
         // need, would not.
         {"1" + digits('0', 40), 3, "1" + digits('0', 120)},
-        {"-" + digits('9', 63), 2, gmp_pow("-" + digits('9', 63), 2).get_str()},
+        {"-" + digits('9', 63), 2, gmp_pow(mpz_class("-" + digits('9', 63)), 2).get_str()},
         {"-" + digits('9', 127), 1, "-" + digits('9', 127)},
     };
     for (const Case& c : cases) {
@@ -289,12 +278,9 @@ TEST(Pow, ThrowsExactlyPastTheCapacity) {
         const auto exponent =
             static_cast<unsigned long>(std::max(1, 127 / length + gen.uniform(-1, 1)));
         SCOPED_TRACE(base + "^" + std::to_string(exponent));
-        const mpz_class expected = gmp_pow(base, exponent);
-        if (digit_count(expected) > HugeInt::max_digits) {
-            EXPECT_THROW(static_cast<void>(pow(HugeInt(base), exponent)), std::overflow_error);
-        } else {
-            expect_value("pow", pow(HugeInt(base), exponent), expected);
-        }
+        expect_same(
+            "pow", [&] { return pow(HugeInt(base), exponent); },
+            gmp_pow(mpz_class(base), exponent));
     }
 }
 
@@ -361,5 +347,67 @@ TEST(GcdAgainstGmp, RandomOperandsWithCommonFactors) {
         EXPECT_FALSE(I::sign_flag(result));
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// isqrt and lcm
+// isqrt against GMP's square root, on values of every length, perfect squares and their
+// neighbours.
+TEST(Isqrt, IsTheFloorOfTheSquareRoot) {
+    NumberGenerator gen(16);
+    std::vector<std::string> values = {
+        "0", "1", "2", "3", "4", "8", "9", "10", "99", "100", str(max_value())};
+    for (int i = 0; i < 300; ++i) {
+        std::string v = gen.number(1 + i % 127);
+        if (v[0] == '-') v.erase(0, 1);
+        values.push_back(v);
+        // A perfect square and the values one below and one above it.
+        const mpz_class root(gen.number(1 + i % 64));
+        const mpz_class square = root * root;
+        for (const mpz_class& near : std::vector<mpz_class>{square - 1, square, square + 1}) {
+            if (near >= 0 && near.get_str().size() <= 127) values.push_back(near.get_str());
+        }
+    }
+    for (const std::string& v : values) {
+        SCOPED_TRACE(v);
+        mpz_class expected;
+        mpz_sqrt(expected.get_mpz_t(), mpz_class(v).get_mpz_t());
+        const HugeInt root = isqrt(HugeInt(std::string_view(v)));
+        EXPECT_EQ(str(root), expected.get_str());
+        EXPECT_FALSE(HugeIntAccess::sign_flag(root));
+    }
+    EXPECT_EQ(str(isqrt(HugeInt(0))), "0");  // a zero with its flag set is no negative value
+    EXPECT_THROW(static_cast<void>(isqrt(HugeInt(-1))), std::domain_error);
+}
+
+static_assert(isqrt(HugeInt(1000000)) == 1000, "isqrt of a square");
+static_assert(isqrt(HugeInt(999999)) == 999, "isqrt below a square");
+
+// lcm against GMP's, never negative, 0 with a zero, and the overflow past 127 digits.
+TEST(Lcm, IsTheLeastCommonMultiple) {
+    NumberGenerator gen(17);
+    for (int i = 0; i < 300; ++i) {
+        const std::string ta = gen.number(i % 70);
+        const std::string tb = gen.number(i % 90);
+        SCOPED_TRACE(ta + " " + tb);
+        mpz_class expected;
+        mpz_lcm(expected.get_mpz_t(), mpz_class(ta).get_mpz_t(), mpz_class(tb).get_mpz_t());
+        const HugeInt a = parse(ta);
+        const HugeInt b = parse(tb);
+        if (!within_capacity(expected)) {
+            EXPECT_THROW(static_cast<void>(lcm(a, b)), std::overflow_error);
+            continue;
+        }
+        const HugeInt m = lcm(a, b);
+        EXPECT_EQ(str(m), expected.get_str());
+        EXPECT_FALSE(HugeIntAccess::sign_flag(m));
+    }
+    EXPECT_EQ(str(lcm(HugeInt(-4), 6)), "12");
+    EXPECT_EQ(str(lcm(6, HugeInt(-4))), "12");
+    EXPECT_EQ(str(lcm(HugeInt(0), 6)), "0");
+    EXPECT_THROW(static_cast<void>(lcm(max_value(), max_value() - 1)), std::overflow_error);
+}
+
+static_assert(lcm(HugeInt(4), 6) == 12, "lcm in a constant expression");
+static_assert(lcm(HugeInt(0), HugeInt(0)) == 0, "lcm of zeros in a constant expression");
 
 }  // namespace

@@ -4,7 +4,6 @@
 // in the strict modes the standard library's traits do not count these types as integers, and
 // nothing here may depend on them. Where the compiler has no 128-bit integers nothing is built.
 
-#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -21,6 +20,7 @@
 #endif
 
 #include <hugeint.h>
+#include "gmp_oracle.h"
 #include "hugeint_access.h"
 #include "number_generator.h"
 
@@ -304,8 +304,7 @@ Outcome outcome(Compute compute) {
 
 // GMP's text of an exact result, or "overflow" past 127 digits.
 std::string expected(const mpz_class& exact) {
-    const std::string text = mpz_class(abs(exact)).get_str();
-    return text.size() > 127 ? overflow : exact.get_str();
+    return within_capacity(exact) ? exact.get_str() : overflow;
 }
 
 // The six comparisons in the order == != < <= > >=: their BOOL values.

@@ -1,6 +1,8 @@
-// HugeInt beside the built-in integers: construction and conversion for every built-in integer
-// type, a built-in integer on either side of every operator, and what must not compile. Built as
-// C++17 and as C++20, where comparisons are also looked up with their operands swapped.
+// The interface: what compiles and what does not (the type's traits and, in C++20, its
+// concepts), a built-in integer on either side of every operator, three-way comparison (C++20),
+// the free functions beside `using namespace std`, std::hash and std::numeric_limits, and the
+// version macros. Built as C++17 and as C++20, where comparisons are also looked up with their
+// operands swapped.
 
 #include <gtest/gtest.h>
 
@@ -8,16 +10,26 @@
 #include <climits>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
+#if __cplusplus >= 202002L
+#include <compare>
+#include <concepts>
+#endif
 
 #include <hugeint.h>
 #include "hugeint_access.h"
+#include "integer_types.h"
+#include "number_generator.h"
 
 namespace {
+
+using I = HugeIntAccess;
 
 // ---------------------------------------------------------------------------------------------
 // What compiles and what does not
@@ -81,113 +93,6 @@ static_assert(noexcept(-std::declval<const HugeInt&>()));
 static_assert(noexcept(abs(std::declval<const HugeInt&>())));
 static_assert(noexcept(static_cast<bool>(std::declval<const HugeInt&>())));
 static_assert(!noexcept(std::declval<const HugeInt&>() + std::declval<const HugeInt&>()));
-
-// ---------------------------------------------------------------------------------------------
-// Construction from each built-in integer type and conversion back
-
-template <typename T>
-std::string decimal(T value) {
-    if constexpr (std::is_signed_v<T>) {
-        return std::to_string(static_cast<long long>(value));
-    } else {
-        return std::to_string(static_cast<unsigned long long>(value));
-    }
-}
-
-// The extreme values of T survive the round trip; one past them does not fit.
-template <typename T>
-void check_round_trip() {
-    using L = std::numeric_limits<T>;
-    for (const T value : {L::min(), L::max(), T(0), T(1), static_cast<T>(L::max() / 3)}) {
-        SCOPED_TRACE(decimal(value));
-        const HugeInt h(value);
-        EXPECT_EQ(str(h), decimal(value));
-        EXPECT_EQ(static_cast<T>(h), value);
-        EXPECT_TRUE(h == value);
-        EXPECT_TRUE(value == h);
-    }
-    EXPECT_THROW(static_cast<void>(static_cast<T>(HugeInt(L::max()) + 1)), std::overflow_error);
-    EXPECT_THROW(static_cast<void>(static_cast<T>(HugeInt(L::min()) - 1)), std::overflow_error);
-    if constexpr (!L::is_signed) {
-        EXPECT_THROW(static_cast<void>(static_cast<T>(HugeInt(-1))), std::overflow_error);
-        // A zero with its sign flag set is still zero.
-        EXPECT_EQ(static_cast<T>(HugeInt(0)), T(0));
-        EXPECT_EQ(static_cast<T>(parse("-0")), T(0));
-    }
-    EXPECT_THROW(static_cast<void>(static_cast<T>(parse(digits('9', 127)))), std::overflow_error);
-    EXPECT_THROW(static_cast<void>(static_cast<T>(parse("-" + digits('9', 127)))),
-                 std::overflow_error);
-}
-
-// Calls check(T{}) once for every built-in integer type T.
-template <typename Check>
-void for_each_integer_type(Check check) {
-    check(static_cast<signed char>(0));
-    check(static_cast<unsigned char>(0));
-    check(static_cast<char>(0));
-    check(static_cast<short>(0));
-    check(static_cast<unsigned short>(0));
-    check(0);
-    check(0U);
-    check(0L);
-    check(0UL);
-    check(0LL);
-    check(0ULL);
-    check(static_cast<char32_t>(0));
-}
-
-TEST(BuiltinIntegers, ExtremeValuesRoundTrip) {
-    for_each_integer_type([](auto zero) { check_round_trip<decltype(zero)>(); });
-}
-
-TEST(BuiltinIntegers, LargeValuesAreNotCutToAnInt) {
-    const long long big = 12345678901234LL;
-    const HugeInt h = big;  // copy-initialisation, as a user writes it
-    EXPECT_EQ(str(h), "12345678901234");
-    EXPECT_EQ(str(HugeInt(ULLONG_MAX)), "18446744073709551615");
-    EXPECT_EQ(str(HugeInt(LLONG_MIN)), "-9223372036854775808");
-    HugeInt product(1);
-    product *= big;
-    EXPECT_EQ(str(product), "12345678901234");
-    EXPECT_FALSE(HugeInt(5) == 4294967301LL);  // 2^32 + 5
-    EXPECT_TRUE(HugeInt(5) < 4294967301LL);
-}
-
-// Which zeros carry the sign flag: signed types as int (set for 0), unsigned types clear.
-TEST(BuiltinIntegers, SignFlagOfZero) {
-    EXPECT_TRUE(HugeIntAccess::sign_flag(HugeInt(0)));
-    EXPECT_TRUE(HugeIntAccess::sign_flag(HugeInt(0LL)));
-    EXPECT_TRUE(HugeIntAccess::sign_flag(HugeInt(short{0})));
-    EXPECT_FALSE(HugeIntAccess::sign_flag(HugeInt(0U)));
-    EXPECT_FALSE(HugeIntAccess::sign_flag(HugeInt(0ULL)));
-}
-
-// Just below and above each limit, at the digit where the magnitude check decides.
-TEST(BuiltinIntegers, ConversionDecidesAtTheLimit) {
-    EXPECT_EQ(static_cast<long long>(parse("9223372036854775807")), LLONG_MAX);
-    EXPECT_THROW(static_cast<void>(static_cast<long long>(parse("9223372036854775808"))),
-                 std::overflow_error);
-    EXPECT_EQ(static_cast<long long>(parse("-9223372036854775808")), LLONG_MIN);
-    EXPECT_THROW(static_cast<void>(static_cast<long long>(parse("-9223372036854775809"))),
-                 std::overflow_error);
-    EXPECT_EQ(static_cast<unsigned long long>(parse("18446744073709551615")), ULLONG_MAX);
-    EXPECT_THROW(static_cast<void>(static_cast<unsigned long long>(parse("18446744073709551616"))),
-                 std::overflow_error);
-    EXPECT_THROW(static_cast<void>(static_cast<unsigned long long>(parse("99999999999999999999"))),
-                 std::overflow_error);
-    EXPECT_EQ(static_cast<int>(parse("-0000000000000000000000000000042")), -42);
-}
-
-TEST(BuiltinIntegers, TruthValue) {
-    EXPECT_FALSE(static_cast<bool>(HugeInt(0)));
-    EXPECT_FALSE(static_cast<bool>(HugeInt()));
-    EXPECT_TRUE(static_cast<bool>(HugeInt(-1)));
-    EXPECT_TRUE(static_cast<bool>(parse(digits('9', 127))));  // never throws
-    int taken = 0;
-    if (HugeInt(7)) ++taken;
-    if (!HugeInt(0)) ++taken;
-    EXPECT_EQ(taken, 2);
-}
 
 // ---------------------------------------------------------------------------------------------
 // Operators with a built-in integer on either side
@@ -313,6 +218,201 @@ TEST(Operators, IncrementAndDecrement) {
     EXPECT_EQ(str(bottom), "-" + digits('9', 127));
     EXPECT_EQ(str(--top), digits('9', 126) + "8");
 }
+
+// ---------------------------------------------------------------------------------------------
+// Names: the free functions beside `using namespace std`
+
+// With `using namespace std;` the standard templates std::gcd and std::lcm are candidates too;
+// HugeInt's are chosen for a HugeInt argument, and the standard ones stay for built-in types.
+namespace beside_std {
+using namespace std;  // NOLINT(google-build-using-namespace)
+
+TEST(FreeFunctions, HugeIntsBesideUsingNamespaceStd) {
+    const HugeInt h(-12);
+    EXPECT_EQ(str(gcd(h, 18)), "6");
+    EXPECT_EQ(str(gcd(18, h)), "6");
+    EXPECT_EQ(str(lcm(h, 8)), "24");
+    EXPECT_EQ(str(lcm(8, h)), "24");
+    EXPECT_EQ(str(pow(h, 2)), "144");
+    EXPECT_EQ(str(div(h, 5).quot), "-2");
+    EXPECT_EQ(str(abs(h)), "12");
+    static_assert(is_same_v<decltype(gcd(12, 18)), int>);
+    EXPECT_EQ(gcd(12, 18), 6);
+    EXPECT_EQ(abs(-3), 3);
+    EXPECT_EQ(pow(2.0, 3), 8.0);
+}
+}  // namespace beside_std
+
+// ---------------------------------------------------------------------------------------------
+// Three-way comparison (C++20)
+
+#if __cplusplus >= 202002L
+HugeInt max_value() { return std::numeric_limits<HugeInt>::max(); }
+
+static_assert(std::three_way_comparable<HugeInt, std::strong_ordering>);
+static_assert(std::totally_ordered<HugeInt>);
+static_assert(std::three_way_comparable_with<HugeInt, long long, std::strong_ordering>);
+
+// A struct whose comparisons are defaulted, through its HugeInt member.
+struct Account {
+    HugeInt balance;
+    int id = 0;
+    auto operator<=>(const Account&) const = default;
+    bool operator==(const Account&) const = default;
+};
+
+TEST(ThreeWay, OrdersAsTheComparisonsDo) {
+    NumberGenerator gen(18);
+    std::vector<HugeInt> values = {HugeInt(0), HugeInt(),   HugeInt(-1),
+                                   HugeInt(1), max_value(), -max_value()};
+    for (int i = 0; i < 60; ++i) values.push_back(parse(gen.number(i % 20)));
+    for (const HugeInt& a : values) {
+        for (const HugeInt& b : values) {
+            const std::strong_ordering order = a <=> b;
+            EXPECT_EQ(order < 0, (a < b) != 0);
+            EXPECT_EQ(order == 0, (a == b) != 0);
+            EXPECT_EQ(order > 0, (a > b) != 0);
+        }
+    }
+    EXPECT_EQ(HugeInt(0) <=> HugeInt(), std::strong_ordering::equal);  // all zeros are equal
+}
+
+TEST(ThreeWay, BuiltInIntegersOnEitherSide) {
+    EXPECT_EQ(HugeInt(5) <=> 7, std::strong_ordering::less);
+    EXPECT_EQ(7 <=> HugeInt(5), std::strong_ordering::greater);
+    EXPECT_EQ(HugeInt(-3) <=> -3LL, std::strong_ordering::equal);
+    EXPECT_EQ(ULLONG_MAX <=> max_value(), std::strong_ordering::less);
+    EXPECT_EQ(HugeInt(0) <=> 0U, std::strong_ordering::equal);
+}
+
+TEST(ThreeWay, TheSixOperatorsKeepTheirBoolValues) {
+    // A C++20 `a < b` still calls the operators that answer -1, and 1 from `>` for a positive
+    // left value.
+    static_assert(std::is_same_v<decltype(HugeInt(1) < HugeInt(2)), hugeint::BOOL>);
+    EXPECT_EQ(HugeInt(1) < HugeInt(2), -1);
+    EXPECT_EQ(HugeInt(2) > HugeInt(1), 1);
+    EXPECT_EQ(HugeInt(-1) > HugeInt(-2), -1);
+    EXPECT_EQ(5 > HugeInt(1), 1);
+    EXPECT_EQ(HugeInt(1) == 1, -1);
+    EXPECT_EQ(1 != HugeInt(1), 0);
+}
+
+TEST(ThreeWay, DefaultedComparisonsOfAStruct) {
+    const Account a{HugeInt(100), 1};
+    const Account b{HugeInt(100), 2};
+    const Account c{HugeInt(-5), 9};
+    EXPECT_TRUE(a < b);
+    EXPECT_TRUE(c < a);
+    EXPECT_TRUE(a == (Account{HugeInt(100), 1}));
+    EXPECT_EQ(a <=> b, std::strong_ordering::less);
+}
+#endif
+
+// ---------------------------------------------------------------------------------------------
+// std::hash
+
+// A value whose cells past its digits are not zero: 5 read over 127 nines.
+HugeInt five_over_nines() {
+    HugeInt v(digits('9', 127));
+    const char five[] = "5";
+    static_cast<void>(from_chars(five, five + 1, v));
+    return v;
+}
+
+TEST(Hash, EqualValuesHashAlike) {
+    const std::hash<HugeInt> hash;
+    const std::vector<std::vector<HugeInt>> equal_groups = {
+        {HugeInt(), HugeInt(0), parse("-"), HugeInt("-0"), HugeInt(5) - HugeInt(5),
+         HugeInt(-5) % HugeInt(5)},
+        {HugeInt(5), five_over_nines(), HugeInt("0005"), HugeInt(15) % HugeInt(10)},
+        {HugeInt(-12345), parse("-0012345"), HugeInt(-123450) / HugeInt(10)},
+        {HugeInt(digits('9', 127)), std::numeric_limits<HugeInt>::max()},
+    };
+    for (const auto& group : equal_groups) {
+        for (const HugeInt& v : group) {
+            SCOPED_TRACE(str(v));
+            EXPECT_EQ(hash(v), hash(group[0]));
+        }
+    }
+}
+
+TEST(Hash, DistinctValuesHashApart) {
+    // Values that a hash of the low digits, of the digit sum or without the sign would confuse.
+    std::vector<HugeInt> values = {HugeInt(5),   HugeInt(-5), HugeInt(50),
+                                   HugeInt(500), HugeInt(14), HugeInt(41)};
+    for (int i = 1; i <= 127; ++i) {
+        values.push_back(HugeInt("1" + digits('0', i - 1)));
+        values.push_back(HugeInt("2" + digits('0', i - 1)));
+        if (i < 127) values.push_back(HugeInt("-1" + digits('0', i - 1) + "7"));
+    }
+    std::set<std::size_t> hashes;
+    for (const HugeInt& v : values) hashes.insert(std::hash<HugeInt>()(v));
+    EXPECT_EQ(hashes.size(), values.size());
+}
+
+TEST(Hash, KeysOfAnUnorderedMap) {
+    std::unordered_map<HugeInt, int> map;
+    map[HugeInt(0)] = 1;
+    map[HugeInt(digits('9', 127))] = 2;
+    map[HugeInt(5)] = 3;
+    EXPECT_EQ(map.at(HugeInt()), 1);  // the other zero finds it
+    EXPECT_EQ(map.at(std::numeric_limits<HugeInt>::max()), 2);
+    EXPECT_EQ(map.at(five_over_nines()), 3);
+    EXPECT_EQ(map.count(HugeInt(-5)), 0U);
+    EXPECT_EQ(map.size(), 3U);
+}
+
+// ---------------------------------------------------------------------------------------------
+// std::numeric_limits
+
+// What generic code reads from std::numeric_limits agrees with what the type does: max() and
+// lowest() are the largest and smallest values it holds, digits10 digits are read and one more
+// is not, one step past either end overflows rather than wrapping (bounded, not modulo), and no
+// value stands for an infinity or a NaN.
+TEST(Limits, AgreeWithTheRangeHeld) {
+    using L = std::numeric_limits<HugeInt>;
+    static_assert(L::is_specialized);
+    static_assert(L::is_integer);
+    static_assert(L::is_signed);
+    static_assert(L::is_exact);
+    static_assert(L::is_bounded);
+    static_assert(!L::is_modulo);
+    static_assert(L::radix == 10);
+    static_assert(L::digits10 == HugeInt::max_digits);
+    static_assert(L::digits == L::digits10);
+
+    const std::string nines = digits('9', L::digits10);
+    EXPECT_EQ(str(L::max()), nines);
+    EXPECT_EQ(str(L::lowest()), "-" + nines);
+    EXPECT_EQ(str(L::min()), "-" + nines);
+    EXPECT_TRUE(L::min() == -L::max());
+    for (const HugeInt& v : {L::max(), L::min(), L::lowest()}) EXPECT_TRUE(I::is_normal(v));
+    EXPECT_TRUE(I::sign_flag(L::min()));
+    EXPECT_FALSE(I::sign_flag(L::max()));
+
+    EXPECT_TRUE(HugeInt(nines) == L::max());
+    EXPECT_TRUE(HugeInt("-" + nines) == L::lowest());
+    EXPECT_THROW(static_cast<void>(HugeInt("1" + digits('0', L::digits10))), std::overflow_error);
+    EXPECT_THROW(static_cast<void>(HugeInt("-" + nines + "9")), std::overflow_error);
+
+    EXPECT_THROW(static_cast<void>(L::max() + HugeInt(1)), std::overflow_error);
+    EXPECT_THROW(static_cast<void>(L::lowest() - HugeInt(1)), std::overflow_error);
+    EXPECT_THROW(static_cast<void>(L::max() * 2), std::overflow_error);
+    HugeInt top = L::max();
+    EXPECT_THROW(++top, std::overflow_error);
+    EXPECT_TRUE(top == L::max());
+    EXPECT_EQ(str(L::max() - HugeInt(1)), digits('9', L::digits10 - 1) + "8");
+    EXPECT_EQ(str(L::lowest() + HugeInt(1)), "-" + digits('9', L::digits10 - 1) + "8");
+    EXPECT_TRUE(L::max() + L::lowest() == 0);
+
+    for (const HugeInt& v : {L::epsilon(), L::round_error(), L::infinity(), L::quiet_NaN(),
+                             L::signaling_NaN(), L::denorm_min()}) {
+        EXPECT_TRUE(v == HugeInt());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The version macros
 
 TEST(Version, MacrosAgree) {
     EXPECT_EQ(std::to_string(HUGEINT_VERSION_MAJOR) + "." + std::to_string(HUGEINT_VERSION_MINOR) +

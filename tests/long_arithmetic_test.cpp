@@ -1,11 +1,11 @@
 // Long multiplication and long division against GMP: every pair of lengths from 1 to 127
 // digits, and the corners that random operands almost never reach (the quotient estimate one
 // off either way, a quotient limb of zeros, cells above the count that hold old digits, an
-// operand that is also the target, and products one digit past the capacity). Built twice: as
-// the library is, and with HUGEINT_PORTABLE, where run time takes the code of constant
-// evaluation.
+// operand that is also the target, and products one digit past the capacity). Built three
+// times: as the library is, with HUGEINT_PORTABLE, where run time takes the code of constant
+// evaluation, and with HUGEINT_TEST_UNKNOWN_BYTE_ORDER, where words of cells are loaded and
+// stored byte by byte.
 
-#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <hugeint.h>
+#include "gmp_oracle.h"
 #include "hugeint_access.h"
 #include "number_generator.h"
 
@@ -52,7 +53,7 @@ void check_pair(const std::string& ta, const std::string& tb, int only = -1) {
             const mpz_class ga(xa);
             const mpz_class gb(xb);
             const mpz_class gp = ga * gb;
-            if (text_of(abs(gp)).size() <= static_cast<std::size_t>(HugeInt::max_digits)) {
+            if (within_capacity(gp)) {
                 const HugeInt p = a * b;
                 ASSERT_EQ(to_string(p), text_of(gp));
                 ASSERT_TRUE(I::is_normal(p));

@@ -46,13 +46,16 @@ constexpr bool portable() noexcept {
 #endif
 }
 
-// The order of a word's bytes in memory.
+// The order of a word's bytes in memory. HUGEINT_TEST_UNKNOWN_BYTE_ORDER, defined by the tests
+// only, takes it as unknown, so that the path of machines whose order cannot be told is tested.
 enum class ByteOrder { little, big, unknown };
 
-#if defined(__cpp_lib_endian)
+#if defined(HUGEINT_TEST_UNKNOWN_BYTE_ORDER)
+constexpr ByteOrder byte_order = ByteOrder::unknown;
+#elif defined(__cpp_lib_endian)
 constexpr ByteOrder byte_order = std::endian::native == std::endian::little ? ByteOrder::little
-                                 : std::endian::native == std::endian::big  ? ByteOrder::big
-                                                                            : ByteOrder::unknown;
+                                 : std::endian::native == std::endian::big ? ByteOrder::big
+                                                                           : ByteOrder::unknown;
 #elif defined(__BYTE_ORDER__) && defined(__ORDER_LITTLE_ENDIAN__) && defined(__ORDER_BIG_ENDIAN__)
 constexpr ByteOrder byte_order = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ByteOrder::little
                                  : __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? ByteOrder::big

@@ -1,21 +1,36 @@
+// Arithmetic: construction and the representation, sign flags, comparison, addition,
+// subtraction and multiplication, the words of eight cells, the capacity of 127 digits and the
+// checked operations; tables of the cases that decide each, and seeded random operands checked
+// against GMP. Built as C++17 and C++20, and with GMP also in the portable form (HUGEINT_PORTABLE)
+// and with the byte order taken as unknown.
+
 #include <hugeint.h>
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <iomanip>
-#include <ios>
-#include <sstream>
+#include <limits>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "hugeint_access.h"
-#include "stream_buffers.h"
+#if HUGEINT_GMP_TESTS
+#include "gmp_oracle.h"
+#include "number_generator.h"
+#endif
 
 namespace {
 
 using I = HugeIntAccess;
+
+#if defined(HUGEINT_TEST_UNKNOWN_BYTE_ORDER)
+static_assert(hugeint::detail::byte_order == hugeint::detail::ByteOrder::unknown,
+              "the build that takes the byte order as unknown");
+#endif
+
+HugeInt max_value() { return std::numeric_limits<HugeInt>::max(); }
 
 // 10^n as text.
 std::string power_of_ten(int n) { return "1" + digits('0', n); }
@@ -220,418 +235,6 @@ TEST(Comparison, WithInt) {
     EXPECT_EQ(HugeInt(1) == 0, 0);
     EXPECT_EQ(HugeInt(INT_MIN) == INT_MIN, -1);
     EXPECT_EQ(HugeInt(-12) < -11, -1);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Decimal text
-
-TEST(Input, ReadsAsTheCharactersSay) {
-    struct Case {
-        std::string input;
-        std::string value;
-        bool sign;
-        std::string rest;  // what the stream holds after the read
-        bool no_number;    // the input ended before any digit: failbit
-    };
-    const std::vector<Case> cases = {
-        {"  -00123\nnext", "-123", true, "next", false},
-        {"+5", "5", false, "", false},
-        {"x5", "5", false, "", false},
-        {"ab5", "0", false, "5", false},
-        {"-\n", "0", true, "", false},
-        {"-", "0", true, "", true},
-        {"--5", "0", true, "5", false},
-        {"12 34", "12", false, "34", false},
-        {"\n\n \n42\n", "42", false, "", false},
-        {"\t7", "7", false, "", false},
-        {"\t\t7", "0", false, "7", false},
-        {"\r5", "5", false, "", false},
-        {"\r\n5", "0", false, "5", false},
-        {" \r\r5", "0", false, "5", false},
-        {"", "0", false, "", true},
-        {"   ", "0", false, "", true},
-        {"0", "0", false, "", false},
-        {"007", "7", false, "", false},
-        {"1000;", "1000", false, "", false},
-        {"9x9", "9", false, "9", false},
-        {digits('0', 400) + "12 ", "12", false, "", false},
-        {"-" + digits('0', 400) + digits('9', 127), "-" + digits('9', 127), true, "", false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("input \"" + c.input.substr(0, 20) + "\"");
-        std::istringstream is(c.input);
-        HugeInt v(31);
-        is >> v;
-        EXPECT_EQ(is.fail(), c.no_number);
-        EXPECT_EQ(str(v), c.value);
-        EXPECT_EQ(I::sign_flag(v), c.sign);
-        EXPECT_TRUE(I::is_normal(v));
-        std::string rest;
-        std::getline(is, rest, '\0');
-        EXPECT_EQ(rest, c.rest);
-    }
-}
-
-TEST(Input, SuccessiveReads) {
-    std::istringstream is("12 -34\n+56\n");
-    HugeInt a;
-    HugeInt b;
-    HugeInt c;
-    is >> a >> b >> c;
-    EXPECT_EQ(str(a) + " " + str(b) + " " + str(c), "12 -34 56");
-    EXPECT_TRUE(is.good());
-}
-
-TEST(Input, EndOfInput) {
-    // A number that ends the input is read, with eofbit only.
-    std::istringstream last("987");
-    HugeInt v;
-    last >> v;
-    EXPECT_EQ(str(v), "987");
-    EXPECT_TRUE(last.eof());
-    EXPECT_FALSE(last.fail());
-
-    // Reading at the end reads zero and fails; so does every read once the stream is not good.
-    std::istringstream empty("  \n");
-    empty >> v;
-    EXPECT_EQ(str(v), "0");
-    EXPECT_TRUE(empty.fail());
-    v = HugeInt(5);
-    empty >> v;
-    EXPECT_EQ(str(v), "0");
-    EXPECT_TRUE(empty.fail());
-}
-
-// A source that reports the end of input and then has more, as a terminal does after Ctrl-D.
-class EndThenMore : public std::streambuf {
-public:
-    explicit EndThenMore(std::string before) : before_(std::move(before)) {
-        setg(before_.data(), before_.data(), before_.data() + before_.size());
-    }
-
-protected:
-    int_type underflow() override {
-        if (ended_) {
-            setg(after_.data(), after_.data(), after_.data() + after_.size());
-            return traits_type::to_int_type(after_[0]);
-        }
-        ended_ = true;
-        return traits_type::eof();
-    }
-
-private:
-    std::string before_;
-    std::string after_ = "7\n";
-    bool ended_ = false;
-};
-
-TEST(Input, NothingIsReadPastTheEndOfInput) {
-    for (const char* before : {"", " \n", "-", "12"}) {
-        SCOPED_TRACE(before);
-        EndThenMore source(before);
-        std::istream is(&source);
-        HugeInt v(5);
-        is >> v;
-        EXPECT_EQ(str(v), std::string(before) == "12" ? "12" : "0");
-        EXPECT_TRUE(is.eof());
-        // What came after the end is still there for a reader that goes on.
-        is.clear();
-        is >> v;
-        EXPECT_EQ(str(v), "7");
-    }
-}
-
-// The read loop of a library user: every number that is there, and nothing after the last.
-TEST(Input, ReadLoopYieldsExactlyTheNumbersThere) {
-    struct Case {
-        std::string input;
-        std::string numbers;  // what the loop read, joined by blanks
-    };
-    const std::vector<Case> cases = {
-        {"1 2 3\n", "1 2 3"}, {"1 2 3", "1 2 3"}, {"", ""},          {"   \n \n", ""},
-        {"-7\n0\n", "-7 0"},  {"5 -", "5"},       {"5\n-\n", "5 0"}, {"x", ""},
-        {"12\n\n", "12"},     {"000", "0"},       {"4 ab", "4 0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("input \"" + c.input + "\"");
-        std::istringstream is(c.input);
-        std::string numbers;
-        for (HugeInt h; is >> h;) numbers += (numbers.empty() ? "" : " ") + str(h);
-        EXPECT_EQ(numbers, c.numbers);
-        EXPECT_TRUE(is.eof());
-    }
-}
-
-// With exceptions() set, the value is stored before the stream state is set (and throws).
-TEST(Input, ExceptionMaskSeesTheValueStoredFirst) {
-    using State = std::ios_base::iostate;
-    constexpr State eof = std::ios_base::eofbit;
-    constexpr State fail = std::ios_base::failbit;
-    struct Case {
-        std::string input;
-        State mask;
-        bool throws;
-        std::string value;  // what the target holds afterwards
-    };
-    const std::vector<Case> cases = {
-        {"5", eof, true, "5"},
-        {"5", fail, false, "5"},
-        {"5 ", eof | fail, false, "5"},
-        {"", eof, true, "0"},
-        {"", fail, true, "0"},
-        {"-", fail, true, "0"},
-        {digits('1', 128) + " ", fail, true, "31"},  // refused: the target is unchanged
-        {digits('1', 128), eof, true, "31"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("input \"" + c.input.substr(0, 10) + "\", mask " + std::to_string(c.mask));
-        std::istringstream is(c.input);
-        is.exceptions(c.mask);
-        HugeInt v(31);
-        bool threw = false;
-        try {
-            is >> v;
-        } catch (const std::ios_base::failure&) {
-            threw = true;
-        }
-        EXPECT_EQ(threw, c.throws);
-        EXPECT_EQ(str(v), c.value);
-    }
-}
-
-// A stream buffer that fails by throwing after a few characters.
-class ThrowingSource : public std::streambuf {
-public:
-    explicit ThrowingSource(std::string text) : text_(std::move(text)) {
-        setg(text_.data(), text_.data(), text_.data() + text_.size());
-    }
-
-protected:
-    int_type underflow() override { throw std::runtime_error("device lost"); }
-
-private:
-    std::string text_;
-};
-
-// As for the standard extractors: badbit, and the buffer's own exception only when badbit is in
-// exceptions(). The target keeps its value.
-TEST(Input, ThrowingStreamBufferSetsBadbit) {
-    for (const auto mask : {std::ios_base::goodbit, std::ios_base::failbit, std::ios_base::badbit,
-                            std::ios_base::badbit | std::ios_base::eofbit}) {
-        SCOPED_TRACE(mask);
-        ThrowingSource source("  12");
-        std::istream is(&source);
-        is.exceptions(mask);
-        HugeInt v(31);
-        const bool rethrows = (mask & std::ios_base::badbit) != 0;
-        if (rethrows) {
-            EXPECT_THROW(is >> v, std::runtime_error);
-        } else {
-            EXPECT_NO_THROW(is >> v);
-        }
-        EXPECT_TRUE(is.bad());
-        EXPECT_EQ(str(v), "31");
-    }
-}
-
-TEST(Input, NumberBeyondCapacityIsRefused) {
-    struct Case {
-        std::string input;
-        std::string rest;
-    };
-    const std::vector<Case> cases = {
-        {digits('1', 128), ""},
-        {digits('9', 128) + " 5", "5"},
-        {"-" + digits('0', 50) + "1" + digits('0', 127) + "\n4\n", "4\n"},
-        {digits('7', 100000) + "x", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.input.size());
-        std::istringstream is(c.input);
-        HugeInt v(-31);
-        is >> v;
-        EXPECT_TRUE(is.fail());
-        EXPECT_EQ(str(v), "-31");  // unchanged
-        is.clear();
-        std::string rest;
-        std::getline(is, rest, '\0');
-        EXPECT_EQ(rest, c.rest);
-    }
-    // 127 significant digits still fit.
-    std::istringstream fits(digits('0', 3) + digits('8', 127));
-    HugeInt v;
-    fits >> v;
-    EXPECT_FALSE(fits.fail());
-    EXPECT_EQ(str(v), digits('8', 127));
-}
-
-// The reader takes a long number in blocks: the digits and the one character after them are
-// consumed, whatever their number, and nothing more.
-TEST(Input, LongNumbersConsumeTheirDigitsAndOneMore) {
-    for (const int length : {11, 12, 13, 14, 20, 21, 28, 29, 37, 61, 100, 126, 127}) {
-        for (const std::string& zeros : {std::string(), digits('0', 3), digits('0', 40)}) {
-            for (const char* sign : {"", "-"}) {
-                std::string number;
-                for (int i = 0; i < length; ++i) number += static_cast<char>('1' + i * 7 % 9);
-                SCOPED_TRACE(sign + zeros + "(" + std::to_string(length) + " digits)");
-                std::istringstream is(sign + zeros + number + "x12 rest");
-                HugeInt v(31);
-                is >> v;
-                EXPECT_FALSE(is.fail());
-                EXPECT_EQ(str(v), std::string(sign) + number);
-                EXPECT_TRUE(I::is_normal(v));
-                std::string rest;
-                std::getline(is, rest, '\0');
-                EXPECT_EQ(rest, "12 rest");
-            }
-        }
-    }
-}
-
-// Digits in blocks are checked eight at a time: every character that is not a digit ends the
-// number, wherever it stands among the eight.
-TEST(Input, EveryNonDigitEndsALongNumber) {
-    const std::string run = "1234567890123456789012345678901234567890";
-    for (int c = 0; c < 256; ++c) {
-        if (c >= '0' && c <= '9') continue;
-        for (std::size_t at = 12; at <= 32; ++at) {
-            std::string text = run;
-            text[at] = static_cast<char>(c);
-            SCOPED_TRACE("character " + std::to_string(c) + " after " + std::to_string(at));
-            std::istringstream is(text);
-            HugeInt v;
-            is >> v;
-            EXPECT_EQ(str(v), run.substr(0, at));
-            std::string rest;
-            std::getline(is, rest, '\0');
-            EXPECT_EQ(rest, text.substr(at + 1));
-        }
-    }
-}
-
-// What a read loop finds through `buffer`: each value, sign flag and stream state, then the rest;
-// a number refused for its length has its failbit cleared, and the loop goes on.
-std::string read_all(std::streambuf& buffer) {
-    std::istream is(&buffer);
-    std::string reads;
-    for (int n = 0; n < 1000 && !is.eof(); ++n) {
-        HugeInt v(31);
-        is >> v;
-        reads += str(v) + (I::sign_flag(v) ? "s" : "") + "/" + std::to_string(is.rdstate()) + " ";
-        if (is.fail() && !is.eof()) is.clear();
-    }
-    is.clear();
-    std::string rest;
-    std::getline(is, rest, '\0');
-    return reads + "rest \"" + rest + "\"";
-}
-
-// Blocks are taken out of the buffer's get area and what is not consumed goes back there: the
-// reads are the same whatever the length of the get areas, and without one.
-TEST(Input, SameReadsWhateverTheStreamBuffer) {
-    std::string text = "  -00123\nnext 12 34 ab5 +5 x5 --5 \t7 ";
-    for (const int length : {11, 12, 13, 14, 19, 20, 21, 29, 30, 36, 37, 61, 100, 126, 127}) {
-        text += digits(static_cast<char>('0' + length % 9 + 1), length) + (length % 2 ? "\n" : "y");
-    }
-    text += digits('0', 45) + "5 " + digits('9', 128) + "x7 -" + digits('0', 200) + "\n-";
-    std::stringbuf whole(text);
-    const std::string expected = read_all(whole);
-    for (const std::size_t length : {1, 2, 3, 5, 7, 8, 9, 13, 16, 31, 32, 33, 64}) {
-        SCOPED_TRACE(length);
-        PieceBuffer pieces(text, length);
-        EXPECT_EQ(read_all(pieces), expected);
-    }
-    NoGetArea singly(text);
-    EXPECT_EQ(read_all(singly), expected);
-}
-
-// A buffer without a get area that counts characters for in_avail() is read in blocks too, and
-// cannot take back what a block holds past the number: badbit says the stream lost them.
-TEST(Input, ABufferThatTakesNothingBackGetsBadbit) {
-    NoGetArea counted(digits('7', 14) + " 34 56", true);
-    std::istream is(&counted);
-    HugeInt v;
-    is >> v;
-    EXPECT_EQ(str(v), digits('7', 14));
-    EXPECT_TRUE(is.bad());
-}
-
-TEST(Output, PlainDecimal) {
-    EXPECT_EQ(str(HugeInt(-877)), "-877");
-    EXPECT_EQ(str(HugeInt(1000)), "1000");
-    EXPECT_EQ(str(HugeInt(0)), "0");
-    EXPECT_EQ(str(HugeInt()), "0");
-    EXPECT_EQ(str(parse("-")), "0");
-    EXPECT_EQ(str(parse("-" + digits('9', 127))), "-" + digits('9', 127));
-
-    std::ostringstream os;
-    os << "a+b=" << HugeInt(7) << "," << HugeInt(-60) << '\n';
-    EXPECT_EQ(os.str(), "a+b=7,-60\n");
-}
-
-// Width, fill and adjustment apply as for int; number formatting (base, showpos, uppercase) does
-// not change the digits. The stream's width is used up by the number.
-TEST(Output, PaddingAsForInt) {
-    using Flags = std::ios_base::fmtflags;
-    struct Case {
-        int value;
-        int width;
-        char fill;
-        Flags flags;
-        std::string text;
-    };
-    const Flags none{};
-    const std::vector<Case> cases = {
-        {-5, 6, '0', std::ios_base::internal, "-00005"},
-        {5, 6, '0', std::ios_base::internal, "000005"},
-        {0, 3, '*', std::ios_base::internal, "**0"},
-        {-42, 6, ' ', none, "   -42"},
-        {-42, 6, '*', std::ios_base::right, "***-42"},
-        {-42, 6, '*', std::ios_base::left, "-42***"},
-        {-42, 2, '*', std::ios_base::internal, "-42"},
-        {-42, 3, '*', std::ios_base::internal, "-42"},
-        {-42, 4, '_', std::ios_base::internal, "-_42"},
-        {123, 0, ' ', std::ios_base::showpos, "123"},
-        {89, 0, ' ', std::ios_base::oct, "89"},
-        {255, 0, ' ', std::ios_base::hex | std::ios_base::uppercase | std::ios_base::showbase,
-         "255"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        std::ostringstream big;
-        std::ostringstream builtin;
-        for (std::ostringstream* os : {&big, &builtin}) {
-            os->flags(c.flags);
-            os->fill(c.fill);
-            os->width(c.width);
-        }
-        big << HugeInt(c.value);
-        EXPECT_EQ(big.str(), c.text);
-        EXPECT_EQ(big.width(), 0);
-        // Where number formatting plays no part, the text is the one int gets.
-        if ((c.flags & ~std::ios_base::adjustfield) == none) {
-            builtin << c.value;
-            EXPECT_EQ(big.str(), builtin.str());
-        }
-    }
-    std::ostringstream wide;
-    wide << std::setw(130) << std::internal << std::setfill('0') << -parse(digits('9', 127));
-    EXPECT_EQ(wide.str(), "-00" + digits('9', 127));
-}
-
-// A stream buffer that takes nothing, as a full disk does.
-class FullSink : public std::streambuf {
-protected:
-    int_type overflow(int_type) override { return traits_type::eof(); }
-};
-
-TEST(Output, FailedWriteSetsBadbit) {
-    for (const int width : {0, 10}) {
-        FullSink full;
-        std::ostream os(&full);
-        os << std::setw(width) << HugeInt(-5);
-        EXPECT_TRUE(os.bad());
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -862,5 +465,264 @@ TEST(Capacity, TargetIsUnchangedWhenCompoundAssignmentThrows) {
     EXPECT_THROW(two_power *= 2, std::overflow_error);
     EXPECT_EQ(str(two_power), before);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Checked operations: ckd_add, ckd_sub and ckd_mul
+
+TEST(Checked, TakeBuiltInIntegersAndKeepSignFlags) {
+    HugeInt r;
+    EXPECT_FALSE(ckd_add(&r, LLONG_MAX, 1));
+    EXPECT_EQ(str(r), "9223372036854775808");
+    EXPECT_FALSE(ckd_sub(&r, 0U, ULLONG_MAX));
+    EXPECT_EQ(str(r), "-18446744073709551615");
+    EXPECT_FALSE(ckd_mul(&r, LLONG_MIN, HugeInt(-1)));
+    EXPECT_EQ(str(r), "9223372036854775808");
+    EXPECT_FALSE(ckd_mul(&r, short{-3}, 'a'));
+    EXPECT_EQ(str(r), "-291");
+    // A zero keeps the flag the operator would give it: 5 + (-5) clear, (-5) + 5 set.
+    EXPECT_FALSE(ckd_add(&r, 5, -5));
+    EXPECT_FALSE(HugeIntAccess::sign_flag(r));
+    EXPECT_FALSE(ckd_add(&r, -5, 5));
+    EXPECT_TRUE(HugeIntAccess::sign_flag(r));
+    // Overflow at the edge of the capacity, in every operation.
+    r = 42;
+    EXPECT_TRUE(ckd_add(&r, max_value(), 1));
+    EXPECT_TRUE(ckd_sub(&r, -max_value(), 1));
+    EXPECT_TRUE(ckd_mul(&r, max_value(), -2));
+    EXPECT_EQ(str(r), "42");
+    EXPECT_FALSE(ckd_sub(&r, max_value(), max_value()));
+    EXPECT_EQ(str(r), "0");
+}
+
+constexpr HugeInt checked_in_a_constant() {
+    HugeInt r;
+    const bool overflow = ckd_mul(&r, HugeInt(1000000007), 1000000007);
+    return overflow ? HugeInt(-1) : r;
+}
+static_assert(checked_in_a_constant() == 1000000014000000049LL, "ckd_mul in a constant");
+
+#if HUGEINT_GMP_TESTS
+// ---------------------------------------------------------------------------------------------
+// Against GMP
+
+using Generator = NumberGenerator;
+
+int sign_of(int order) { return (order > 0) - (order < 0); }
+
+// The checked operations against the throwing operators, with a HugeInt or a built-in integer on
+// either side: the same value when it fits, `true` and the target unchanged when it does not.
+TEST(Checked, StoreTheExactResultOrReportTheOverflow) {
+    NumberGenerator gen(15);
+    for (int i = 0; i < 400; ++i) {
+        const HugeInt a = parse(gen.number());
+        const HugeInt b = parse(gen.number());
+        const mpz_class ga(str(a));
+        const mpz_class gb(str(b));
+        const struct {
+            const char* name;
+            bool (*checked)(HugeInt*, const HugeInt&, const HugeInt&);
+            mpz_class exact;
+        } cases[] = {
+            {"add", [](HugeInt* r, const HugeInt& x, const HugeInt& y) { return ckd_add(r, x, y); },
+             ga + gb},
+            {"sub", [](HugeInt* r, const HugeInt& x, const HugeInt& y) { return ckd_sub(r, x, y); },
+             ga - gb},
+            {"mul", [](HugeInt* r, const HugeInt& x, const HugeInt& y) { return ckd_mul(r, x, y); },
+             ga * gb},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + str(a) + " " + str(b));
+            HugeInt result(777);
+            const bool overflow = c.checked(&result, a, b);
+            const bool holds = within_capacity(c.exact);
+            EXPECT_EQ(overflow, !holds);
+            EXPECT_EQ(str(result), holds ? c.exact.get_str() : "777");
+            EXPECT_TRUE(HugeIntAccess::is_normal(result));
+        }
+    }
+}
+
+// All operations on one pair of operands given as text.
+void check_pair(const std::string& ta, const std::string& tb) {
+    SCOPED_TRACE("a=" + ta + " b=" + tb);
+    const HugeInt a = parse(ta);
+    const HugeInt b = parse(tb);
+    const mpz_class ga(ta);
+    const mpz_class gb(tb);
+
+    EXPECT_EQ(str(a), ga.get_str());
+    expect_same(
+        "a+b", [&] { return a + b; }, ga + gb);
+    expect_same(
+        "a-b", [&] { return a - b; }, ga - gb);
+    expect_same(
+        "b-a", [&] { return b - a; }, gb - ga);
+    expect_same(
+        "a*b", [&] { return a * b; }, ga * gb);
+    expect_same(
+        "-a", [&] { return -a; }, -ga);
+    expect_same(
+        "abs(a)", [&] { return abs(a); }, abs(ga));
+    expect_same(
+        "a+=b",
+        [&] {
+            HugeInt t = a;
+            t += b;
+            return t;
+        },
+        ga + gb);
+    expect_same(
+        "a-=b",
+        [&] {
+            HugeInt t = a;
+            t -= b;
+            return t;
+        },
+        ga - gb);
+    expect_same(
+        "a*=b",
+        [&] {
+            HugeInt t = a;
+            t *= b;
+            return t;
+        },
+        ga * gb);
+
+    const int order = sign_of(cmp(ga, gb));
+    EXPECT_EQ((a == b) != 0, order == 0);
+    EXPECT_EQ((a < b) != 0, order < 0);
+    EXPECT_EQ((a <= b) != 0, order <= 0);
+    EXPECT_EQ((a > b) != 0, order > 0);
+    EXPECT_EQ((a >= b) != 0, order >= 0);
+}
+
+TEST(ArithmeticAgainstGmp, RandomOperandsOfAnyLength) {
+    Generator gen(20261222);
+    for (int n = 0; n < 4000; ++n) check_pair(gen.number(), gen.number());
+}
+
+TEST(ArithmeticAgainstGmp, MultiplyByInt) {
+    Generator gen(7);
+    const int special[] = {0, 1, -1, 2, -2, 9, 10, -10, INT_MAX, INT_MIN};
+    for (int n = 0; n < 2000; ++n) {
+        const std::string ta = gen.number();
+        const int b = n < 10 ? special[n] : gen.uniform(INT_MIN, INT_MAX);
+        SCOPED_TRACE("a=" + ta + " b=" + std::to_string(b));
+        const HugeInt a = parse(ta);
+        expect_same(
+            "a*=int",
+            [&] {
+                HugeInt t = a;
+                t *= b;
+                return t;
+            },
+            mpz_class(ta) * b);
+        EXPECT_EQ((a < b) != 0, mpz_class(ta) < b);
+        EXPECT_EQ((a == b) != 0, mpz_class(ta) == b);
+    }
+}
+
+// Sums and products whose exact result has 126, 127 or 128 digits: the last of these must be
+// refused, the others exact.
+TEST(ArithmeticAgainstGmp, ResultsAtTheCapacityBoundary) {
+    Generator gen(127);
+    std::map<int, int> sums;
+    std::map<int, int> products;
+    for (int n = 0; n < 3000; ++n) {
+        const int la = gen.uniform(125, 127);
+        std::string ta = gen.number(la);
+        std::string tb = gen.number(gen.uniform(125, 127));
+        if ((ta[0] == '-') != (tb[0] == '-')) tb = tb[0] == '-' ? tb.substr(1) : "-" + tb;
+        check_pair(ta, tb);
+        ++sums[digit_count(mpz_class(ta) + mpz_class(tb))];
+
+        const int total = gen.uniform(127, 129);  // the product has total - 1 or total digits
+        const int lp = gen.uniform(total - 127, 127);
+        ta = gen.number(lp);
+        tb = gen.number(total - lp);
+        check_pair(ta, tb);
+        ++products[digit_count(mpz_class(ta) * mpz_class(tb))];
+    }
+    for (int length : {126, 127, 128}) {
+        EXPECT_GT(sums[length], 0) << "no sum of " << length << " digits";
+        EXPECT_GT(products[length], 0) << "no product of " << length << " digits";
+    }
+}
+
+// Operands shaped for arithmetic that takes eight cells per 64-bit word: carries and borrows that
+// run through whole words of 9s or of 0s and cross word boundaries, lengths just below, at and
+// above multiples of eight, and results of 126, 127 and 128 digits.
+std::vector<std::string> word_boundary_values() {
+    std::vector<std::string> values;
+    for (const int length : {1, 2, 7, 8, 9, 15, 16, 17, 63, 64, 65, 119, 120, 121, 126, 127}) {
+        values.push_back(digits('9', length));            // a carry through every column
+        values.push_back("1" + digits('0', length - 1));  // a borrow through every column
+        values.push_back(digits('5', length));            // every column sums to ten
+        values.push_back(digits('4', length));            // with 5s: every column is 9
+        values.push_back(digits('9', length - 1) + "8");  // all 9s but the last
+        values.push_back("9" + digits('0', length - 1 - length / 2) + digits('9', length / 2));
+    }
+    return values;
+}
+
+TEST(ArithmeticAgainstGmp, CarriesAndBorrowsAcrossWords) {
+    const std::vector<std::string> values = word_boundary_values();
+    for (const std::string& a : values) {
+        for (const std::string& b : values) {
+            check_pair(a, b);        // same signs, and a - b, b - a borrowing
+            check_pair(a, "-" + b);  // signs mixed
+        }
+    }
+}
+
+// `>` answers 1 when a positive left value makes it true and -1 otherwise; the other
+// comparisons -1 for true.
+TEST(ArithmeticAgainstGmp, ComparisonAnswersAcrossWords) {
+    const std::vector<std::string> values = word_boundary_values();
+    for (const std::string& ta : values) {
+        for (const std::string& tb : values) {
+            for (const char* sign : {"", "-"}) {
+                const std::string signed_a = sign + ta;
+                const mpz_class ga(signed_a);
+                const mpz_class gb(tb);
+                const HugeInt a = parse(signed_a);
+                const HugeInt b = parse(tb);
+                SCOPED_TRACE(signed_a + " vs " + tb);
+                const int order = sign_of(cmp(ga, gb));
+                EXPECT_EQ(a > b, order > 0 ? (ga > 0 ? 1 : -1) : 0);
+                EXPECT_EQ(b > a, order < 0 ? (gb > 0 ? 1 : -1) : 0);
+                EXPECT_EQ(a < b, order < 0 ? -1 : 0);
+                EXPECT_EQ(a <= b, order <= 0 ? -1 : 0);
+                EXPECT_EQ(a >= b, order >= 0 ? -1 : 0);
+                EXPECT_EQ(a == b, order == 0 ? -1 : 0);
+            }
+        }
+    }
+}
+
+// Multiplication in place by an int: by one digit eight columns at a time, by more digits column
+// by column; built aside when the product could pass 127 digits, so that the target is unchanged
+// when it does.
+TEST(ArithmeticAgainstGmp, MultiplyByIntAcrossWords) {
+    for (const std::string& ta : word_boundary_values()) {
+        for (const int b : {1, 2, 5, 9, -9, 10, 11, 99, -123456789, INT_MAX, INT_MIN}) {
+            SCOPED_TRACE(ta.substr(0, 20) + "... (" + std::to_string(ta.size()) + " digits) * " +
+                         std::to_string(b));
+            const HugeInt a = parse(ta);
+            const mpz_class exact = mpz_class(ta) * b;
+            HugeInt t = a;
+            if (digit_count(exact) > HugeInt::max_digits) {
+                EXPECT_THROW(t *= b, std::overflow_error);
+                EXPECT_EQ(str(t), ta);
+            } else {
+                t *= b;
+                EXPECT_EQ(str(t), exact.get_str());
+                EXPECT_TRUE(I::is_normal(t));
+                EXPECT_EQ(I::sign_flag(t), b < 0);
+            }
+        }
+    }
+}
+#endif  // HUGEINT_GMP_TESTS
 
 }  // namespace
