@@ -58,6 +58,9 @@ constexpr Limbs limbs_of_cells(const signed char* cells, int count) noexcept {
     Limbs x;
     int k = 0;
     const signed char* word = cells;  // the word of limb k
+    for (; limb_digits * (k + 2) <= count; k += 2, word += 2 * limb_digits) {
+        limbs_of_two_words(word, x.limb + k, limb_of_word);
+    }
     for (; limb_digits * (k + 1) <= count; ++k, word += limb_digits) {
         x.limb[k] = limb_of_word(load_word(word));
     }
@@ -74,7 +77,11 @@ constexpr Limbs limbs_of_cells(const signed char* cells, int count) noexcept {
 // answers its number of digits.
 constexpr int cells_of_limbs(const Limbs& x, signed char* cells) noexcept {
     signed char* word = cells;
-    for (int k = 0; k < x.size; ++k, word += limb_digits) store_word(word, word_of_limb(x.limb[k]));
+    int k = 0;
+    for (; k + 2 <= x.size; k += 2, word += 2 * limb_digits) {
+        two_words_of_limbs(x.limb + k, word, word_of_limb);
+    }
+    if (k < x.size) store_word(word, word_of_limb(x.limb[k]));
     return digit_count(x);
 }
 
