@@ -111,25 +111,25 @@ constexpr Limbs sum(const Limbs& a, const Limbs& b) noexcept {
 }
 
 // a * b, for numbers of at most 128 digits together (so that the product has at most 16 limbs
-// and its columns 17). Long multiplication: column i + j collects a[i] * b[j] for every pair,
-// without carrying, since 64 bits hold the sum of a column (at most 8 products below 10^16:
-// the shorter factor has at most 8 limbs); then one pass from the right keeps each column's
-// last eight digits and carries the rest.
+// and its columns 17). Long multiplication column by column, from the right: column k sums
+// a[i] * b[k - i] for every pair, and the carry from the column before; it keeps its last eight
+// digits and carries the rest. 64 bits hold the sum: at most 8 products below 10^16 (the shorter
+// factor has at most 8 limbs) and a carry below 10^9. Each column's products do not wait on the
+// carry, so the machine works on them while the carry of the column before is being divided.
 constexpr Limbs product(const Limbs& a, const Limbs& b) noexcept {
     Limbs p;
     if (a.size == 0 || b.size == 0) return p;
-    std::uint64_t column[Limbs::room] = {};
-    for (int i = 0; i < a.size; ++i) {
-        const std::uint64_t ai = a.limb[i];
-        for (int j = 0; j < b.size; ++j) column[i + j] += ai * b.limb[j];
-    }
     const int columns = a.size + b.size;
     std::uint64_t carry = 0;
-    for (int k = 0; k < columns; ++k) {
-        const std::uint64_t total = column[k] + carry;
+    for (int k = 0; k < columns - 1; ++k) {
+        const int first = k < b.size ? 0 : k - b.size + 1;  // i from here to `last`
+        const int last = k < a.size ? k : a.size - 1;
+        std::uint64_t total = carry;
+        for (int i = first; i <= last; ++i) total += std::uint64_t{a.limb[i]} * b.limb[k - i];
         carry = total / limb_base;
         p.limb[k] = static_cast<Limb>(total - carry * limb_base);
     }
+    p.limb[columns - 1] = static_cast<Limb>(carry);  // below 10^8: the product has `columns` limbs
     p.size = columns;
     p.trim();
     return p;
