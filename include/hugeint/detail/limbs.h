@@ -198,31 +198,34 @@ constexpr void short_divide(const Limbs& x, const Divisor& d, Limbs* quot, Limbs
 }
 
 // Short division by a divisor of two limbs, 10^8 <= v < 10^16, with the remainder carried in a
-// word: each step brings down the next limb beside the remainder r < v, and how many times v
-// goes into current = r * 10^8 + limb (below 10^24) is estimated in floating point. That is the
-// true quotient limb or one off, either way (a relative error of a few units of 2^-53 on a
-// quotient below 10^8), and the remainder current - estimate * v, which lies between -v and 2v,
-// shows which: computed in 64-bit arithmetic, which wraps modulo 2^64, it is exact. The
-// corrections repeat until it lies in [0, v), so the result does not depend on how the machine
-// rounds.
+// word: each step brings down the next limb beside the remainder r < v and divides current =
+// r * 10^8 + limb (below 10^24) by v. The quotient limb is estimated from r alone, as
+// floor(r * m / 2^64) with the reciprocal m = floor((10^8 * 2^64 - 1) / v) < 2^64: that lies
+// within 1 below r * 10^8 / v (r < 2^54), and limb / v < 1 adds at most 1 more, so the estimate
+// is the true limb or one or two below it. The remainder current - estimate * v is then below
+// 3v < 2^56, exact in 64-bit arithmetic (which wraps modulo 2^64), and two conditional
+// subtractions of v make it the true one. The step waits on the remainder of the one before for
+// one wide multiplication, one multiplication and the corrections, without a division.
 constexpr void divide_by_two_limbs(const Limbs& x, std::uint64_t v, Limbs* quot,
                                    Limbs* rem) noexcept {
-    // (r * 10^8 + limb) / v as r * (10^8 / v) + limb / v, so that the step waits on the
-    // remainder of the one before for a single multiplication; through signed integers, which
-    // convert to and from double in one instruction.
-    const double inverse = 1 / static_cast<double>(static_cast<std::int64_t>(v));
-    const double base_inverse = limb_base * inverse;
+    // m by long division in base 2^8: (10^8 - 1) * 2^64 + (2^64 - 1) over v; the first part is
+    // below v, so it is the remainder the eight bytes of 2^64 - 1 are brought down beside.
+    std::uint64_t reciprocal = 0;
+    for (std::uint64_t left = limb_base - 1, k = 0; k < 8; ++k) {
+        const std::uint64_t current = left << 8 | 0xFF;  // below 2^62
+        reciprocal = reciprocal << 8 | current / v;
+        left = current % v;
+    }
     Limbs q;
     std::uint64_t r = 0;
     for (int k = x.size - 1; k >= 0; --k) {
-        const double estimate =
-            static_cast<double>(static_cast<std::int64_t>(r)) * base_inverse + x.limb[k] * inverse;
-        std::uint64_t times = estimate >= limb_base
-                                  ? limb_base - 1
-                                  : static_cast<std::uint64_t>(static_cast<std::int64_t>(estimate));
+        std::uint64_t times = multiply_wide(r, reciprocal).high;
         std::uint64_t left = r * limb_base + x.limb[k] - times * v;  // modulo 2^64
-        for (; left >> 63 != 0; --times) left += v;                  // below zero: one fewer
-        for (; left >= v; ++times) left -= v;                        // v or more: one more
+        for (int twice = 0; twice < 2; ++twice) {
+            const bool more = left >= v;
+            left -= more ? v : 0;
+            times += more ? 1 : 0;
+        }
         q.limb[k] = static_cast<Limb>(times);
         r = left;
     }
