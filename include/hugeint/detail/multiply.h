@@ -44,8 +44,10 @@ constexpr bool HugeInt::times_digit(int d, HugeInt& out) const noexcept {
         const auto column_word = [&](int k, Word cells) {
             const Word products = cells * times;
             const Word tens = detail::tens_of(products);
-            const Word units = products - 10 * tens;
-            store_word(out.digit + k, add_columns(units, tens << 8 | tens_below, carry));
+            // products + 246 * tens is the units with the tens one column up (tens << 8): each
+            // column gives up ten times its tens and gains 256 times them, the weight of the
+            // next byte; the tens of the top column go past the word, into tens_below.
+            store_word(out.digit + k, add_columns(products, 246 * tens + tens_below, carry));
             tens_below = tens >> 56;
         };
         for (int k = 0; k < whole; k += word_cells) column_word(k, load_word(digit + k));
