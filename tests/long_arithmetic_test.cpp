@@ -1,9 +1,9 @@
 // Long multiplication and long division against GMP: every pair of lengths from 1 to 127
 // digits, and the corners that random operands almost never reach (the quotient estimate one
 // off either way, a quotient limb of zeros, cells above the count that hold old digits, an
-// operand that is also the target, and products one digit past the capacity), and the
-// conversion of two words of cells at once. Built twice: as the library is, and with
-// HUGEINT_PORTABLE, where run time takes the code of constant evaluation.
+// operand that is also the target, and products one digit past the capacity), every digit as a
+// factor, and the conversion of two words of cells at once. Built twice: as the library is, and
+// with HUGEINT_PORTABLE, where run time takes the code of constant evaluation.
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -202,6 +202,32 @@ TEST(LongArithmetic, TwoWordsAtOnceAsOneWordAtATime) {
             two_words_of_limbs(limbs, cells, word_of_limb);
             EXPECT_EQ(load_word(cells), word_of_limb(first));
             EXPECT_EQ(load_word(cells + word_cells), word_of_limb(second));
+        }
+    }
+}
+
+// Short multiplication by each digit (sixteen cells at a time with SSE2, then word by word),
+// for every length and the shapes that carry most, with the digit on either side and in place.
+TEST(LongArithmeticAgainstGmp, EveryDigitTimesEveryLength) {
+    NumberGenerator gen(24);
+    for (int n = 1; n <= HugeInt::max_digits; ++n) {
+        for (const std::string& text : shapes(gen, n)) {
+            const HugeInt a(text);
+            const mpz_class g(text);
+            for (int d = 0; d <= 9; ++d) {
+                SCOPED_TRACE(text + " * " + std::to_string(d));
+                const std::string expected = text_of(g * d);
+                if (expected.size() > static_cast<std::size_t>(HugeInt::max_digits)) {
+                    ASSERT_THROW(static_cast<void>(a * HugeInt(d)), std::overflow_error);
+                    continue;
+                }
+                ASSERT_EQ(to_string(a * HugeInt(d)), expected);
+                ASSERT_EQ(to_string(HugeInt(d) * a), expected);
+                HugeInt in_place = a;
+                in_place *= d;
+                ASSERT_EQ(to_string(in_place), expected);
+                ASSERT_TRUE(I::is_normal(in_place));
+            }
         }
     }
 }

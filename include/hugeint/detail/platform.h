@@ -177,6 +177,42 @@ constexpr void two_words_of_limbs(const std::uint32_t* limbs, signed char* cells
     store_word(cells + word_cells, one(limbs[1]));
 }
 
+// Sixteen cells, cells[0 .. 15], times a digit d of 3 to 9, as the columns of two words for
+// the decimal carry: in each byte the units of its product and the tens of the product below,
+// `tens_below` (0 to 8) in the first; tens_below becomes the tens of the sixteenth product. `one`
+// does one word so (and moves tens_below on), taken twice in the portable form. With SSE2, all
+// sixteen products at once in 16-bit lanes: tens = (p * 103) >> 10, units = p - 10 * tens, both
+// packed into bytes, and the tens shifted one byte up across the whole register.
+template <typename OneWord>
+constexpr void columns_of_two_words(const signed char* cells, Word d, Word* columns,
+                                    Word& tens_below, OneWord one) noexcept {
+#if defined(__SSE2__) && !defined(HUGEINT_PORTABLE)
+    if (!portable()) {
+        const __m128i digits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i times = _mm_set1_epi16(static_cast<short>(d));
+        const __m128i products_low = _mm_mullo_epi16(_mm_unpacklo_epi8(digits, zero), times);
+        const __m128i products_high = _mm_mullo_epi16(_mm_unpackhi_epi8(digits, zero), times);
+        const __m128i tens_low =
+            _mm_srli_epi16(_mm_mullo_epi16(products_low, _mm_set1_epi16(103)), 10);
+        const __m128i tens_high =
+            _mm_srli_epi16(_mm_mullo_epi16(products_high, _mm_set1_epi16(103)), 10);
+        const __m128i ten = _mm_set1_epi16(10);
+        const __m128i units =
+            _mm_packus_epi16(_mm_sub_epi16(products_low, _mm_mullo_epi16(tens_low, ten)),
+                             _mm_sub_epi16(products_high, _mm_mullo_epi16(tens_high, ten)));
+        const __m128i tens = _mm_packus_epi16(tens_low, tens_high);
+        const __m128i sums = _mm_add_epi8(_mm_add_epi8(units, _mm_slli_si128(tens, 1)),
+                                          _mm_cvtsi32_si128(static_cast<int>(tens_below)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(columns), sums);
+        tens_below = static_cast<Word>(_mm_extract_epi16(tens_high, 7));
+        return;
+    }
+#endif
+    columns[0] = one(load_word(cells), d, tens_below);
+    columns[1] = one(load_word(cells + word_cells), d, tens_below);
+}
+
 // Sets `count` cells, a multiple of 60, to 0. In pieces of 60: compilers write each with a few
 // vector stores, where one fill of 300 becomes a string instruction several times slower.
 constexpr void clear_cells(signed char* cells, int count) noexcept {
