@@ -256,10 +256,16 @@ constexpr void long_divide(const Limbs& u, const Limbs& v, Limbs* quot, Limbs* r
     const int n = v.size;
     Limbs w = u;  // the running remainder; w.limb[u.size] is 0, the room long division needs
     Limbs q;
+    // The weight of each of the remainder's four leading limbs in the estimate: its place value
+    // over v's leading three, so that the four products do not wait on one another.
     const double inverse = 1 / leading_value(v.limb, n - 1);
+    const double base = limb_base;
+    const double weight[4] = {inverse, base * inverse, base * base * inverse,
+                              base * base * base * inverse};
     for (int j = u.size - n; j >= 0; --j) {
         Limb* const r = w.limb + j;  // r[0 .. n]: the running remainder
-        const double estimate = (leading_value(r, n) * limb_base + r[n - 3]) * inverse;
+        const double estimate = (r[n] * weight[3] + r[n - 1] * weight[2]) +
+                                (r[n - 2] * weight[1] + r[n - 3] * weight[0]);
         Limb q_limb = estimate >= limb_base - 1 ? limb_base - 1 : static_cast<Limb>(estimate);
         // r -= q_limb * v, column by column with a carry of the product and a borrow.
         std::int64_t top = r[n];
