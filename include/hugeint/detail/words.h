@@ -36,12 +36,9 @@ constexpr Word first_cells(Word w, int count) noexcept {
 // column that sums to less has 246 + sum in its byte, top bit set, and gets the 246 taken back.
 // `carry` goes in to the first column and comes out of the last.
 constexpr Word add_columns(Word a, Word b, unsigned& carry) noexcept {
-    const Word sum = a + b + carry;  // at most 19 in each byte
-    const Word t = sum + 246 * every_byte;
+    const Word t = a + b + carry + 246 * every_byte;
     const Word no_carry = (t & top_bits) >> 7;  // 1 in each byte that kept its 246
-    // The last column carries exactly when its byte passes 255, that is when t passes 2^64 and
-    // wraps: the machine's own carry, which compilers take on into the next word's addition.
-    carry = t < sum ? 1 : 0;
+    carry = static_cast<unsigned>(~t >> 63);
     return t - 246 * no_carry;
 }
 
