@@ -72,6 +72,7 @@ public:
     void write() {
         file_.write(buffer_.get(), static_cast<std::streamsize>(used_));
         file_.flush();
+        good_ = static_cast<bool>(file_);
         file_bytes_ += static_cast<long long>(used_) + newlines_ * (newline_bytes - 1);
         used_ = 0;
         newlines_ = 0;
@@ -82,7 +83,7 @@ public:
     long long bytes() const { return file_bytes_ + static_cast<long long>(used_); }
 
     // False once a write to the file has failed (or the file could not be opened).
-    bool good() const { return static_cast<bool>(file_); }
+    bool good() const { return good_; }
 
 private:
     // The exponent's decimal text, counted up by one as by hand: the last digit goes up, and a 9
@@ -128,6 +129,9 @@ private:
     long long newlines_ = 0;    // in the buffer's used part
     long long file_bytes_ = 0;  // handed to the file so far
     terminal::Clock::time_point due_ = terminal::Clock::now() + interval;
+    // The file's state as write() left it, which only write() changes: asked after every line,
+    // it is a flag rather than a look into the stream.
+    bool good_ = static_cast<bool>(file_);
 };
 
 // Adds the lines x^1 .. x^y to `lines` until y, the first power past the capacity, a failed write

@@ -1,10 +1,10 @@
 // Long multiplication and long division against GMP: every pair of lengths from 1 to 127
 // digits, and the corners that random operands almost never reach (the quotient estimate one
 // off either way, a quotient limb of zeros, cells above the count that hold old digits, an
-// operand that is also the target, and products one digit past the capacity). Built three
-// times: as the library is, with HUGEINT_PORTABLE, where run time takes the code of constant
-// evaluation, and with HUGEINT_TEST_UNKNOWN_BYTE_ORDER, where words of cells are loaded and
-// stored byte by byte.
+// operand that is also the target, and products one digit past the capacity), every digit as a
+// factor, and the conversion of two words of cells at once. Built three times: as the library is,
+// with HUGEINT_PORTABLE, where run time takes the code of constant evaluation, and with
+// HUGEINT_TEST_UNKNOWN_BYTE_ORDER, where words of cells are loaded and stored byte by byte.
 
 #include <gtest/gtest.h>
 
@@ -170,6 +170,64 @@ TEST(LongArithmeticAgainstGmp, OldDigitsAboveTheCount) {
                 c = a;
                 c *= 1234567891;
                 EXPECT_EQ(to_string(c), text_of(ga * 1234567891));
+            }
+        }
+    }
+}
+
+// The leaves that convert two words of cells to two limbs and back at once (with SSE2 where the
+// build has it) against the conversion of one word: every digit in every one of the sixteen
+// cells, among random digits, and the limbs 0 and 10^8 - 1 beside random ones.
+TEST(LongArithmetic, TwoWordsAtOnceAsOneWordAtATime) {
+    using namespace hugeint::detail;
+    NumberGenerator gen(23);
+    for (int cell = 0; cell < 2 * word_cells; ++cell) {
+        for (int d = 0; d <= 9; ++d) {
+            signed char cells[2 * word_cells];
+            for (signed char& c : cells) c = static_cast<signed char>(gen.uniform(0, 9));
+            cells[cell] = static_cast<signed char>(d);
+            Limb limbs[2] = {};
+            limbs_of_two_words(cells, limbs, limb_of_word);
+            ASSERT_EQ(limbs[0], limb_of_word(load_word(cells)));
+            ASSERT_EQ(limbs[1], limb_of_word(load_word(cells + word_cells)));
+            signed char back[2 * word_cells] = {};
+            two_words_of_limbs(limbs, back, word_of_limb);
+            for (int k = 0; k < 2 * word_cells; ++k) ASSERT_EQ(back[k], cells[k]) << k;
+        }
+    }
+    const Limb edges[] = {0, limb_base - 1, static_cast<Limb>(gen.uniform(0, limb_base - 1))};
+    for (const Limb first : edges) {
+        for (const Limb second : edges) {
+            const Limb limbs[2] = {first, second};
+            signed char cells[2 * word_cells] = {};
+            two_words_of_limbs(limbs, cells, word_of_limb);
+            EXPECT_EQ(load_word(cells), word_of_limb(first));
+            EXPECT_EQ(load_word(cells + word_cells), word_of_limb(second));
+        }
+    }
+}
+
+// Short multiplication by each digit (sixteen cells at a time with SSE2, then word by word),
+// for every length and the shapes that carry most, with the digit on either side and in place.
+TEST(LongArithmeticAgainstGmp, EveryDigitTimesEveryLength) {
+    NumberGenerator gen(24);
+    for (int n = 1; n <= HugeInt::max_digits; ++n) {
+        for (const std::string& text : shapes(gen, n)) {
+            const HugeInt a(text);
+            const mpz_class g(text);
+            for (int d = 0; d <= 9; ++d) {
+                SCOPED_TRACE(text + " * " + std::to_string(d));
+                const std::string expected = text_of(g * d);
+                if (expected.size() > static_cast<std::size_t>(HugeInt::max_digits)) {
+                    ASSERT_THROW(static_cast<void>(a * HugeInt(d)), std::overflow_error);
+                    continue;
+                }
+                ASSERT_EQ(to_string(a * HugeInt(d)), expected);
+                ASSERT_EQ(to_string(HugeInt(d) * a), expected);
+                HugeInt in_place = a;
+                in_place *= d;
+                ASSERT_EQ(to_string(in_place), expected);
+                ASSERT_TRUE(I::is_normal(in_place));
             }
         }
     }

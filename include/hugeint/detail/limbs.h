@@ -58,6 +58,9 @@ constexpr Limbs limbs_of_cells(const signed char* cells, int count) noexcept {
     Limbs x;
     int k = 0;
     const signed char* word = cells;  // the word of limb k
+    for (; limb_digits * (k + 2) <= count; k += 2, word += 2 * limb_digits) {
+        limbs_of_two_words(word, x.limb + k, limb_of_word);
+    }
     for (; limb_digits * (k + 1) <= count; ++k, word += limb_digits) {
         x.limb[k] = limb_of_word(load_word(word));
     }
@@ -74,7 +77,11 @@ constexpr Limbs limbs_of_cells(const signed char* cells, int count) noexcept {
 // answers its number of digits.
 constexpr int cells_of_limbs(const Limbs& x, signed char* cells) noexcept {
     signed char* word = cells;
-    for (int k = 0; k < x.size; ++k, word += limb_digits) store_word(word, word_of_limb(x.limb[k]));
+    int k = 0;
+    for (; k + 2 <= x.size; k += 2, word += 2 * limb_digits) {
+        two_words_of_limbs(x.limb + k, word, word_of_limb);
+    }
+    if (k < x.size) store_word(word, word_of_limb(x.limb[k]));
     return digit_count(x);
 }
 
@@ -104,25 +111,25 @@ constexpr Limbs sum(const Limbs& a, const Limbs& b) noexcept {
 }
 
 // a * b, for numbers of at most 128 digits together (so that the product has at most 16 limbs
-// and its columns 17). Long multiplication: column i + j collects a[i] * b[j] for every pair,
-// without carrying, since 64 bits hold the sum of a column (at most 8 products below 10^16:
-// the shorter factor has at most 8 limbs); then one pass from the right keeps each column's
-// last eight digits and carries the rest.
+// and its columns 17). Long multiplication column by column, from the right: column k sums
+// a[i] * b[k - i] for every pair, and the carry from the column before; it keeps its last eight
+// digits and carries the rest. 64 bits hold the sum: at most 8 products below 10^16 (the shorter
+// factor has at most 8 limbs) and a carry below 10^9. Each column's products do not wait on the
+// carry, so the machine works on them while the carry of the column before is being divided.
 constexpr Limbs product(const Limbs& a, const Limbs& b) noexcept {
     Limbs p;
     if (a.size == 0 || b.size == 0) return p;
-    std::uint64_t column[Limbs::room] = {};
-    for (int i = 0; i < a.size; ++i) {
-        const std::uint64_t ai = a.limb[i];
-        for (int j = 0; j < b.size; ++j) column[i + j] += ai * b.limb[j];
-    }
     const int columns = a.size + b.size;
     std::uint64_t carry = 0;
-    for (int k = 0; k < columns; ++k) {
-        const std::uint64_t total = column[k] + carry;
+    for (int k = 0; k < columns - 1; ++k) {
+        const int first = k < b.size ? 0 : k - b.size + 1;  // i from here to `last`
+        const int last = k < a.size ? k : a.size - 1;
+        std::uint64_t total = carry;
+        for (int i = first; i <= last; ++i) total += std::uint64_t{a.limb[i]} * b.limb[k - i];
         carry = total / limb_base;
         p.limb[k] = static_cast<Limb>(total - carry * limb_base);
     }
+    p.limb[columns - 1] = static_cast<Limb>(carry);  // below 10^8: the product has `columns` limbs
     p.size = columns;
     p.trim();
     return p;
@@ -191,31 +198,34 @@ constexpr void short_divide(const Limbs& x, const Divisor& d, Limbs* quot, Limbs
 }
 
 // Short division by a divisor of two limbs, 10^8 <= v < 10^16, with the remainder carried in a
-// word: each step brings down the next limb beside the remainder r < v, and how many times v
-// goes into current = r * 10^8 + limb (below 10^24) is estimated in floating point. That is the
-// true quotient limb or one off, either way (a relative error of a few units of 2^-53 on a
-// quotient below 10^8), and the remainder current - estimate * v, which lies between -v and 2v,
-// shows which: computed in 64-bit arithmetic, which wraps modulo 2^64, it is exact. The
-// corrections repeat until it lies in [0, v), so the result does not depend on how the machine
-// rounds.
+// word: each step brings down the next limb beside the remainder r < v and divides current =
+// r * 10^8 + limb (below 10^24) by v. The quotient limb is estimated from r alone, as
+// floor(r * m / 2^64) with the reciprocal m = floor((10^8 * 2^64 - 1) / v) < 2^64: that lies
+// within 1 below r * 10^8 / v (r < 2^54), and limb / v < 1 adds at most 1 more, so the estimate
+// is the true limb or one or two below it. The remainder current - estimate * v is then below
+// 3v < 2^56, exact in 64-bit arithmetic (which wraps modulo 2^64), and two conditional
+// subtractions of v make it the true one. The step waits on the remainder of the one before for
+// one wide multiplication, one multiplication and the corrections, without a division.
 constexpr void divide_by_two_limbs(const Limbs& x, std::uint64_t v, Limbs* quot,
                                    Limbs* rem) noexcept {
-    // (r * 10^8 + limb) / v as r * (10^8 / v) + limb / v, so that the step waits on the
-    // remainder of the one before for a single multiplication; through signed integers, which
-    // convert to and from double in one instruction.
-    const double inverse = 1 / static_cast<double>(static_cast<std::int64_t>(v));
-    const double base_inverse = limb_base * inverse;
+    // m by long division in base 2^8: (10^8 - 1) * 2^64 + (2^64 - 1) over v; the first part is
+    // below v, so it is the remainder the eight bytes of 2^64 - 1 are brought down beside.
+    std::uint64_t reciprocal = 0;
+    for (std::uint64_t left = limb_base - 1, k = 0; k < 8; ++k) {
+        const std::uint64_t current = left << 8 | 0xFF;  // below 2^62
+        reciprocal = reciprocal << 8 | current / v;
+        left = current % v;
+    }
     Limbs q;
     std::uint64_t r = 0;
     for (int k = x.size - 1; k >= 0; --k) {
-        const double estimate =
-            static_cast<double>(static_cast<std::int64_t>(r)) * base_inverse + x.limb[k] * inverse;
-        std::uint64_t times = estimate >= limb_base
-                                  ? limb_base - 1
-                                  : static_cast<std::uint64_t>(static_cast<std::int64_t>(estimate));
+        std::uint64_t times = multiply_wide(r, reciprocal).high;
         std::uint64_t left = r * limb_base + x.limb[k] - times * v;  // modulo 2^64
-        for (; left >> 63 != 0; --times) left += v;                  // below zero: one fewer
-        for (; left >= v; ++times) left -= v;                        // v or more: one more
+        for (int twice = 0; twice < 2; ++twice) {
+            const bool more = left >= v;
+            left -= more ? v : 0;
+            times += more ? 1 : 0;
+        }
         q.limb[k] = static_cast<Limb>(times);
         r = left;
     }
@@ -246,10 +256,16 @@ constexpr void long_divide(const Limbs& u, const Limbs& v, Limbs* quot, Limbs* r
     const int n = v.size;
     Limbs w = u;  // the running remainder; w.limb[u.size] is 0, the room long division needs
     Limbs q;
+    // The weight of each of the remainder's four leading limbs in the estimate: its place value
+    // over v's leading three, so that the four products do not wait on one another.
     const double inverse = 1 / leading_value(v.limb, n - 1);
+    const double base = limb_base;
+    const double weight[4] = {inverse, base * inverse, base * base * inverse,
+                              base * base * base * inverse};
     for (int j = u.size - n; j >= 0; --j) {
         Limb* const r = w.limb + j;  // r[0 .. n]: the running remainder
-        const double estimate = (leading_value(r, n) * limb_base + r[n - 3]) * inverse;
+        const double estimate = (r[n] * weight[3] + r[n - 1] * weight[2]) +
+                                (r[n - 2] * weight[1] + r[n - 3] * weight[0]);
         Limb q_limb = estimate >= limb_base - 1 ? limb_base - 1 : static_cast<Limb>(estimate);
         // r -= q_limb * v, column by column with a carry of the product and a borrow.
         std::int64_t top = r[n];

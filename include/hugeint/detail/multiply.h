@@ -42,15 +42,32 @@ constexpr bool HugeInt::times_digit(int d, HugeInt& out) const noexcept {
         store_word(out.digit + whole, add_columns(products, 0, carry));
     } else {
         Word tens_below = 0;  // the tens carried into a word's first column
-        const auto column_word = [&](int k, Word word) {
-            const Word products = word * times;
+        // The columns of a word of cells times d (`times`), for add_columns to carry: the units of
+        // each product with the tens of the product below, `below` in the first; the tens of the
+        // top product go on in `below`. products + 246 * tens is the units with the tens one column
+        // up (tens << 8): each column gives up ten times its tens and gains 256 times them, the
+        // weight of the next byte.
+        const auto columns_of = [](Word cells, Word times, Word& below) {
+            const Word products = cells * times;
             const Word tens = detail::tens_of(products);
-            const Word units = products - 10 * tens;
-            store_word(out.digit + k, add_columns(units, tens << 8 | tens_below, carry));
-            tens_below = tens >> 56;
+            const Word columns = products + 246 * tens + below;
+            below = tens >> 56;
+            return columns;
         };
-        for (int k = 0; k < whole; k += word_cells) column_word(k, load_word(digit + k));
-        column_word(whole, detail::first_cells_unchecked(load_word(digit + whole), rest));
+        int k = 0;
+        for (; k + 2 * word_cells <= whole; k += 2 * word_cells) {  // two words at a time
+            Word columns[2] = {};
+            detail::columns_of_two_words(digit + k, times, columns, tens_below, columns_of);
+            store_word(out.digit + k, add_columns(columns[0], 0, carry));
+            store_word(out.digit + k + word_cells, add_columns(columns[1], 0, carry));
+        }
+        for (; k < whole; k += word_cells) {
+            const Word columns = columns_of(load_word(digit + k), times, tens_below);
+            store_word(out.digit + k, add_columns(columns, 0, carry));
+        }
+        const Word columns =
+            columns_of(detail::first_cells_unchecked(load_word(digit + whole), rest), times, tens_below);
+        store_word(out.digit + whole, add_columns(columns, 0, carry));
     }
     const int count = out.digit[n] == 0 ? n : n + 1;
     if (count > max_digits) return false;

@@ -18,6 +18,9 @@
 #if __has_include(<bit>)
 #include <bit>  // std::endian, in C++20
 #endif
+#if defined(__SSE2__) && !defined(HUGEINT_PORTABLE)
+#include <emmintrin.h>  // the conversion of two words of cells to limbs and back
+#endif
 
 namespace hugeint::detail {
 
@@ -111,6 +114,107 @@ constexpr void store_bytes(Byte* bytes, Word w) noexcept {
 // Eight digit cells as one word, and back.
 constexpr Word load_word(const signed char* cells) noexcept { return load_bytes(cells); }
 constexpr void store_word(signed char* cells, Word w) noexcept { store_bytes(cells, w); }
+
+// Two words of cells, cells[0 .. 15], as two limbs (numbers below 10^8, eight digits each):
+// limbs[0] of the first word, limbs[1] of the second. `one` is the conversion of one word
+// (limb_of_word), taken twice in the portable form. With SSE2, both words at once in the lanes
+// of one register, as limb_of_word() does it in the lanes of a word: digits to pairs (0 to 99),
+// pairs to fours (0 to 9,999), fours to limbs, each step one multiply-add of neighbouring
+// 16-bit lanes (pmaddwd) and a pack of the 32-bit sums back into 16-bit lanes.
+template <typename OneWord>
+constexpr void limbs_of_two_words(const signed char* cells, std::uint32_t* limbs,
+                                  OneWord one) noexcept {
+#if defined(__SSE2__) && !defined(HUGEINT_PORTABLE)
+    if (!portable()) {
+        const __m128i digits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i pairs_low =
+            _mm_madd_epi16(_mm_unpacklo_epi8(digits, zero), _mm_set1_epi32(10 << 16 | 1));
+        const __m128i pairs_high =
+            _mm_madd_epi16(_mm_unpackhi_epi8(digits, zero), _mm_set1_epi32(10 << 16 | 1));
+        const __m128i fours =
+            _mm_madd_epi16(_mm_packs_epi32(pairs_low, pairs_high), _mm_set1_epi32(100 << 16 | 1));
+        const __m128i both =
+            _mm_madd_epi16(_mm_packs_epi32(fours, fours), _mm_set1_epi32(10000 << 16 | 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(limbs), both);
+        return;
+    }
+#endif
+    limbs[0] = one(load_word(cells));
+    limbs[1] = one(load_word(cells + word_cells));
+}
+
+// The way back: two limbs into two words of cells, cells[0 .. 15]. `one` is the conversion of
+// one limb (word_of_limb), taken twice in the portable form. With SSE2, both limbs at once, as
+// word_of_limb() splits one: each limb v into v / 10^4 and v % 10^4 by a 32 by 32-bit multiply
+// (pmuludq) by 109951163 = ceil(2^40 / 10^4), which gives floor(v / 10^4) for every v below
+// 2^40 / 2224 (2224 = 109951163 * 10^4 - 2^40), so for every limb; then each four digits into
+// two pairs by y / 100 = (y * 5243) >> 19 and each pair into two digits by z / 10 = (z * 103)
+// >> 10, in 16-bit lanes.
+template <typename OneLimb>
+constexpr void two_words_of_limbs(const std::uint32_t* limbs, signed char* cells,
+                                  OneLimb one) noexcept {
+#if defined(__SSE2__) && !defined(HUGEINT_PORTABLE)
+    if (!portable()) {
+        const __m128i zero = _mm_setzero_si128();
+        // The limbs in the 32-bit lanes 0 and 2, where pmuludq takes its factors.
+        const __m128i v =
+            _mm_unpacklo_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(limbs)), zero);
+        const __m128i high = _mm_srli_epi64(_mm_mul_epu32(v, _mm_set1_epi32(109951163)), 40);
+        const __m128i low = _mm_sub_epi32(v, _mm_mul_epu32(high, _mm_set1_epi32(10000)));
+        // 32-bit lanes: low, high of the first limb, low, high of the second: 0 to 9,999 each.
+        const __m128i fours = _mm_or_si128(low, _mm_slli_epi64(high, 32));
+        const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi16(5243)), 3);
+        const __m128i pairs =
+            _mm_or_si128(_mm_sub_epi16(fours, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100))),
+                         _mm_slli_epi32(hundreds, 16));
+        const __m128i tens = _mm_srli_epi16(_mm_mullo_epi16(pairs, _mm_set1_epi16(103)), 10);
+        const __m128i digits =
+            _mm_or_si128(_mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10))),
+                         _mm_slli_epi16(tens, 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cells), digits);
+        return;
+    }
+#endif
+    store_word(cells, one(limbs[0]));
+    store_word(cells + word_cells, one(limbs[1]));
+}
+
+// Sixteen cells, cells[0 .. 15], times a digit d of 3 to 9, as the columns of two words for
+// the decimal carry: in each byte the units of its product and the tens of the product below,
+// `tens_below` (0 to 8) in the first; tens_below becomes the tens of the sixteenth product. `one`
+// does one word so (and moves tens_below on), taken twice in the portable form. With SSE2, all
+// sixteen products at once in 16-bit lanes: tens = (p * 103) >> 10, units = p - 10 * tens, both
+// packed into bytes, and the tens shifted one byte up across the whole register.
+template <typename OneWord>
+constexpr void columns_of_two_words(const signed char* cells, Word d, Word* columns,
+                                    Word& tens_below, OneWord one) noexcept {
+#if defined(__SSE2__) && !defined(HUGEINT_PORTABLE)
+    if (!portable()) {
+        const __m128i digits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i times = _mm_set1_epi16(static_cast<short>(d));
+        const __m128i products_low = _mm_mullo_epi16(_mm_unpacklo_epi8(digits, zero), times);
+        const __m128i products_high = _mm_mullo_epi16(_mm_unpackhi_epi8(digits, zero), times);
+        const __m128i tens_low =
+            _mm_srli_epi16(_mm_mullo_epi16(products_low, _mm_set1_epi16(103)), 10);
+        const __m128i tens_high =
+            _mm_srli_epi16(_mm_mullo_epi16(products_high, _mm_set1_epi16(103)), 10);
+        const __m128i ten = _mm_set1_epi16(10);
+        const __m128i units =
+            _mm_packus_epi16(_mm_sub_epi16(products_low, _mm_mullo_epi16(tens_low, ten)),
+                             _mm_sub_epi16(products_high, _mm_mullo_epi16(tens_high, ten)));
+        const __m128i tens = _mm_packus_epi16(tens_low, tens_high);
+        const __m128i sums = _mm_add_epi8(_mm_add_epi8(units, _mm_slli_si128(tens, 1)),
+                                          _mm_cvtsi32_si128(static_cast<int>(tens_below)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(columns), sums);
+        tens_below = static_cast<Word>(_mm_extract_epi16(tens_high, 7));
+        return;
+    }
+#endif
+    columns[0] = one(load_word(cells), d, tens_below);
+    columns[1] = one(load_word(cells + word_cells), d, tens_below);
+}
 
 // Sets `count` cells, a multiple of 60, to 0. In pieces of 60: compilers write each with a few
 // vector stores, where one fill of 300 becomes a string instruction several times slower.
