@@ -42,13 +42,13 @@ constexpr bool HugeInt::times_digit(int d, HugeInt& out) const noexcept {
         store_word(out.digit + whole, add_columns(products, 0, carry));
     } else {
         Word tens_below = 0;  // the tens carried into a word's first column
-        // The columns of a word of cells times d (`times`), for add_columns to carry: the units of
+        // The columns of a word of cells times d (`factor`), for add_columns to carry: the units of
         // each product with the tens of the product below, `below` in the first; the tens of the
         // top product go on in `below`. products + 246 * tens is the units with the tens one column
         // up (tens << 8): each column gives up ten times its tens and gains 256 times them, the
         // weight of the next byte.
-        const auto columns_of = [](Word cells, Word times, Word& below) {
-            const Word products = cells * times;
+        const auto columns_of = [](Word word, Word factor, Word& below) {
+            const Word products = word * factor;
             const Word tens = detail::tens_of(products);
             const Word columns = products + 246 * tens + below;
             below = tens >> 56;
@@ -65,8 +65,8 @@ constexpr bool HugeInt::times_digit(int d, HugeInt& out) const noexcept {
             const Word columns = columns_of(load_word(digit + k), times, tens_below);
             store_word(out.digit + k, add_columns(columns, 0, carry));
         }
-        const Word columns =
-            columns_of(detail::first_cells_unchecked(load_word(digit + whole), rest), times, tens_below);
+        const Word columns = columns_of(
+            detail::first_cells_unchecked(load_word(digit + whole), rest), times, tens_below);
         store_word(out.digit + whole, add_columns(columns, 0, carry));
     }
     const int count = out.digit[n] == 0 ? n : n + 1;
