@@ -18,7 +18,6 @@
 
 using std::cin;
 using std::cout;
-using std::endl;
 
 namespace {
 
@@ -48,13 +47,13 @@ bool read_number(HugeInt& value) {
     value = read;
     if (!cin.fail() || read == 0) return true;
     cin.clear(cin.rdstate() & ~std::ios_base::failbit);
-    cout << "That number has more than 127 digits." << endl << endl;
+    cout << "That number has more than 127 digits.\n\n";
     return false;
 }
 
 // Shows a screen's title and reads its two numbers; false when one of them was refused.
 bool read_operands(const char* title, HugeInt& a, HugeInt& b) {
-    cout << endl << title << endl << "Enter value of a: ";
+    cout << '\n' << title << "\nEnter value of a: ";
     if (!read_number(a)) return false;
     cout << "Enter value of b: ";
     return read_number(b);
@@ -69,15 +68,15 @@ void show(const char* label, Compute compute) {
     } catch (const std::overflow_error&) {
         cout << too_many_digits;
     }
-    cout << endl;
+    cout << '\n';
 }
 
 void powers() {
-    cout << endl
-         << "Power Calculator" << endl
-         << "Calculate x^y with complete accuracy!" << endl
-         << endl
-         << "Enter x: ";
+    cout << "\n"
+            "Power Calculator\n"
+            "Calculate x^y with complete accuracy!\n"
+            "\n"
+            "Enter x: ";
     int x = 0;
     int y = 0;
     bool read = read_int(x);
@@ -88,14 +87,13 @@ void powers() {
     if (!read) {
         // An old table is never lost to a typing mistake: the file is left alone.
         cout << "x and y must be whole numbers from " << std::numeric_limits<int>::min() << " to "
-             << std::numeric_limits<int>::max() << "; no table was written." << endl
-             << endl;
+             << std::numeric_limits<int>::max() << "; no table was written.\n\n";
         return;
     }
 
     const table::Outcome written = table::write_powers("powers.dat", x, y);
     if (written.end == table::End::failed) {
-        cout << "Could not write file 'powers.dat'" << endl << endl;
+        cout << "Could not write file 'powers.dat'\n\n";
         return;
     }
     if (written.end != table::End::complete) {
@@ -111,9 +109,9 @@ void powers() {
         } else {
             cout << "it was interrupted.";
         }
-        cout << endl;
+        cout << '\n';
     }
-    cout << "Powers were saved to file 'powers.dat'" << endl << endl;
+    cout << "Powers were saved to file 'powers.dat'\n\n";
 }
 
 void arith() {
@@ -125,7 +123,7 @@ void arith() {
     show("a-b=", [&] { return a - b; });
     show("b-a=", [&] { return b - a; });
     show("a*b=", [&] { return a * b; });
-    cout << endl;
+    cout << '\n';
 }
 
 void relation() {
@@ -133,11 +131,11 @@ void relation() {
     HugeInt b;
     if (!read_operands("Relationship Operators Demonstration", a, b)) return;
 
-    if (a == b) cout << "a==b" << endl;
-    if (a > b) cout << "a>b" << endl;
-    if (a < b) cout << "a<b" << endl;
-    if (a >= b) cout << "a>=b" << endl;
-    if (a <= b) cout << "a<=b" << endl;
+    if (a == b) cout << "a==b\n";
+    if (a > b) cout << "a>b\n";
+    if (a < b) cout << "a<b\n";
+    if (a >= b) cout << "a>=b\n";
+    if (a <= b) cout << "a<=b\n";
 }
 
 const char* const program = "tallomer";
@@ -162,7 +160,7 @@ const char* const usage =
 
 // Status 1, with a message on the error stream: standard output could not be written.
 int output_failure() {
-    std::cerr << program << ": could not write to standard output" << endl;
+    std::cerr << program << ": could not write to standard output" << '\n';
     return 1;
 }
 
@@ -208,15 +206,16 @@ int answer_arguments(int argc, const char* const argv[]) {
 int main(int argc, char* argv[]) {
     if (argc > 1) return answer_arguments(argc, argv);
     for (;;) {
-        cout << "Tallomer Demonstration Program" << endl
-             << "By Orvendal" << endl
-             << endl
-             << "Select a number and press Enter:" << endl
-             << endl
-             << "1. Calculation of Powers" << endl
-             << "2. Arithmetic Operators" << endl
-             << "3. Relational Operators" << endl
-             << "4. Quit" << endl;
+        cout << "Tallomer Demonstration Program\n"
+                "By Orvendal\n"
+                "\n"
+                "Select a number and press Enter:\n"
+                "\n"
+                "1. Calculation of Powers\n"
+                "2. Arithmetic Operators\n"
+                "3. Relational Operators\n"
+                "4. Quit\n"
+             << std::flush;  // each menu reaches its reader, or the program stops at once
         if (!cout) return output_failure();  // what the program shows no longer arrives
 
         int ch = 0;
