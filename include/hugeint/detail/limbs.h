@@ -10,6 +10,7 @@
 #ifndef HUGEINT_DETAIL_LIMBS_H
 #define HUGEINT_DETAIL_LIMBS_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform.h"
@@ -21,6 +22,8 @@ using Limb = std::uint32_t;
 constexpr Limb limb_base = 100000000;  // 10^8
 constexpr int limb_digits = 8;
 static_assert(limb_digits == word_cells, "a limb is the digits of one word of cells");
+// The cells of two limbs: the step of the loops that convert two words at a time.
+constexpr std::ptrdiff_t two_limbs_of_cells = std::ptrdiff_t{2} * limb_digits;
 
 // A natural number in limbs of base 10^8, least significant first. Room for 18 limbs: a value of
 // 127 digits has 16, a product's columns reach 17, and long division works with one limb more
@@ -58,7 +61,7 @@ constexpr Limbs limbs_of_cells(const signed char* cells, int count) noexcept {
     Limbs x;
     int k = 0;
     const signed char* word = cells;  // the word of limb k
-    for (; limb_digits * (k + 2) <= count; k += 2, word += 2 * limb_digits) {
+    for (; limb_digits * (k + 2) <= count; k += 2, word += two_limbs_of_cells) {
         limbs_of_two_words(word, x.limb + k, limb_of_word);
     }
     for (; limb_digits * (k + 1) <= count; ++k, word += limb_digits) {
@@ -78,7 +81,7 @@ constexpr Limbs limbs_of_cells(const signed char* cells, int count) noexcept {
 constexpr int cells_of_limbs(const Limbs& x, signed char* cells) noexcept {
     signed char* word = cells;
     int k = 0;
-    for (; k + 2 <= x.size; k += 2, word += 2 * limb_digits) {
+    for (; k + 2 <= x.size; k += 2, word += two_limbs_of_cells) {
         two_words_of_limbs(x.limb + k, word, word_of_limb);
     }
     if (k < x.size) store_word(word, word_of_limb(x.limb[k]));
