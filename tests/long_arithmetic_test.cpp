@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -184,7 +186,8 @@ TEST(LongArithmetic, TwoWordsAtOnceAsOneWordAtATime) {
     for (int cell = 0; cell < 2 * word_cells; ++cell) {
         for (int d = 0; d <= 9; ++d) {
             signed char cells[2 * word_cells];
-            for (signed char& c : cells) c = static_cast<signed char>(gen.uniform(0, 9));
+            std::generate(std::begin(cells), std::end(cells),
+                          [&] { return static_cast<signed char>(gen.uniform(0, 9)); });
             cells[cell] = static_cast<signed char>(d);
             Limb limbs[2] = {};
             limbs_of_two_words(cells, limbs, limb_of_word);
