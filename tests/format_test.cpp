@@ -1,5 +1,5 @@
-// std::format of HugeInt: the text std::format writes for a long long under every accepted format
-// specification, by std::format's rules, and the specifications refused. Where the standard
+// std::format of HugeInt: the text std::format writes for a long long under every accepted set of
+// format options, by std::format's rules, and the options refused. Where the standard
 // library has no std::format, <hugeint/format.h> declares nothing and the test says it skipped.
 
 #include <gtest/gtest.h>
@@ -217,7 +217,7 @@ TEST(StdFormat, LongValues) {
 }
 
 // The presentations a long long takes but HugeInt refuses (other bases, a character, `L`), and
-// the specifications refused for a long long too.
+// the formats refused for a long long too.
 TEST(StdFormat, RefusedFormats) {
     const char* const refused[] = {"{:x}", "{:X}",  "{:b}", "{:B}",  "{:o}",
                                    "{:c}", "{:#x}", "{:L}", "{:5L}", "{:+08Ld}"};

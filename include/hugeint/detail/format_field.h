@@ -1,5 +1,6 @@
-// What <hugeint/fmt.h> and <hugeint/format.h> share: the parts of a format specification that
-// fmt and std::format read alike, and the field they write from it: fill, sign, zeros, digits.
+// What <hugeint/fmt.h> and <hugeint/format.h> share: the options after a replacement field's
+// colon that fmt and std::format read alike, and the field they write from them: fill, sign,
+// zeros, digits.
 
 #ifndef HUGEINT_DETAIL_FORMAT_FIELD_H
 #define HUGEINT_DETAIL_FORMAT_FIELD_H
