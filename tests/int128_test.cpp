@@ -307,6 +307,15 @@ std::string expected(const mpz_class& exact) {
     return within_capacity(exact) ? exact.get_str() : overflow;
 }
 
+// GMP's text of a / b and a % b (truncated, the remainder with a's sign), or "zero divisor".
+std::pair<std::string, std::string> expected_division(const mpz_class& a, const mpz_class& b) {
+    if (b == 0) return {zero_divisor, zero_divisor};
+    mpz_class quotient;
+    mpz_class remainder;
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    return {quotient.get_str(), remainder.get_str()};
+}
+
 // The six comparisons in the order == != < <= > >=: their BOOL values.
 template <typename A, typename B>
 std::vector<hugeint::BOOL> answers(const A& a, const B& b) {
@@ -329,10 +338,8 @@ void check_operators(const HugeInt& h, T v) {
     const HugeInt w(v);
     const mpz_class gh(str(h));
     const mpz_class gv = to_mpz(v);
-    const bool v_zero = gv == 0;
-    const bool h_zero = gh == 0;
-    mpz_class quotient;
-    mpz_class remainder;
+    const auto [h_by_v, h_mod_v] = expected_division(gh, gv);
+    const auto [v_by_h, v_mod_h] = expected_division(gv, gh);
 
     expect_as_whole(
         "h + v", [&] { return h + v; }, [&] { return h + w; }, expected(gh + gv));
@@ -346,22 +353,14 @@ void check_operators(const HugeInt& h, T v) {
         "h * v", [&] { return h * v; }, [&] { return h * w; }, expected(gh * gv));
     expect_as_whole(
         "v * h", [&] { return v * h; }, [&] { return w * h; }, expected(gv * gh));
-    if (!v_zero)
-        mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), gh.get_mpz_t(), gv.get_mpz_t());
     expect_as_whole(
-        "h / v", [&] { return h / v; }, [&] { return h / w; },
-        v_zero ? zero_divisor : quotient.get_str());
+        "h / v", [&] { return h / v; }, [&] { return h / w; }, h_by_v);
     expect_as_whole(
-        "h % v", [&] { return h % v; }, [&] { return h % w; },
-        v_zero ? zero_divisor : remainder.get_str());
-    if (!h_zero)
-        mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), gv.get_mpz_t(), gh.get_mpz_t());
+        "h % v", [&] { return h % v; }, [&] { return h % w; }, h_mod_v);
     expect_as_whole(
-        "v / h", [&] { return v / h; }, [&] { return w / h; },
-        h_zero ? zero_divisor : quotient.get_str());
+        "v / h", [&] { return v / h; }, [&] { return w / h; }, v_by_h);
     expect_as_whole(
-        "v % h", [&] { return v % h; }, [&] { return w % h; },
-        h_zero ? zero_divisor : remainder.get_str());
+        "v % h", [&] { return v % h; }, [&] { return w % h; }, v_mod_h);
 
     // The compound forms give the same results, and leave their target unchanged on an error.
     const auto in_place = [&](auto operation) {
