@@ -177,6 +177,14 @@ TEST(LongArithmeticAgainstGmp, OldDigitsAboveTheCount) {
     }
 }
 
+// The divisions by multiplication that the word arithmetic splits digits with: (p * 103) >> 10
+// is p / 10 for every p of two digits (the tens of a product of two digits, and of a pair of a
+// limb's digits), and (y * 5243) >> 19 is y / 100 for every y of four.
+TEST(LongArithmetic, WordSplitsByMultiplicationAreExact) {
+    for (unsigned p = 0; p <= 99; ++p) ASSERT_EQ((p * 103) >> 10, p / 10) << p;
+    for (unsigned y = 0; y < 10000; ++y) ASSERT_EQ((y * 5243) >> 19, y / 100) << y;
+}
+
 // The leaves that convert two words of cells to two limbs and back at once (with SSE2 where the
 // build has it) against the conversion of one word: every digit in every one of the sixteen
 // cells, among random digits, and the limbs 0 and 10^8 - 1 beside random ones.
@@ -190,11 +198,11 @@ TEST(LongArithmetic, TwoWordsAtOnceAsOneWordAtATime) {
                           [&] { return static_cast<signed char>(gen.uniform(0, 9)); });
             cells[cell] = static_cast<signed char>(d);
             Limb limbs[2] = {};
-            limbs_of_two_words(cells, limbs, limb_of_word);
+            limbs_of_two_words(cells, limbs);
             ASSERT_EQ(limbs[0], limb_of_word(load_word(cells)));
             ASSERT_EQ(limbs[1], limb_of_word(load_word(cells + word_cells)));
             signed char back[2 * word_cells] = {};
-            two_words_of_limbs(limbs, back, word_of_limb);
+            two_words_of_limbs(limbs, back);
             for (int k = 0; k < 2 * word_cells; ++k) ASSERT_EQ(back[k], cells[k]) << k;
         }
     }
@@ -203,7 +211,7 @@ TEST(LongArithmetic, TwoWordsAtOnceAsOneWordAtATime) {
         for (const Limb second : edges) {
             const Limb limbs[2] = {first, second};
             signed char cells[2 * word_cells] = {};
-            two_words_of_limbs(limbs, cells, word_of_limb);
+            two_words_of_limbs(limbs, cells);
             EXPECT_EQ(load_word(cells), word_of_limb(first));
             EXPECT_EQ(load_word(cells + word_cells), word_of_limb(second));
         }

@@ -103,12 +103,18 @@ class HugeInt;
 struct HugeIntDiv;
 
 namespace detail {
-// The library's own view of the representation, for its free functions.
+// The library's one way to the representation, for the algorithms outside the class.
 struct Access;
-// The checked operations' way to the arithmetic that reports an overflow by its result.
-struct Checked;
-// A magnitude in limbs of eight digits, for multiplication and division.
-struct Limbs;
+// The algorithms behind the operators and the functions the class names, each defined in the
+// header of its family below.
+constexpr int compare_values(const HugeInt& a, const HugeInt& b) noexcept;
+template <typename I>
+constexpr int compare_with_integer(const HugeInt& a, I b) noexcept;
+constexpr bool multiply_by_int(HugeInt& a, int b, bool b_sign) noexcept;
+constexpr HugeInt power(const HugeInt& base, unsigned long long exponent);
+constexpr HugeInt greatest_common_divisor(const HugeInt& a, const HugeInt& b) noexcept;
+constexpr HugeInt least_common_multiple(const HugeInt& a, const HugeInt& b);
+constexpr HugeInt square_root(const HugeInt& x);
 }  // namespace detail
 
 class HugeInt {
@@ -121,7 +127,6 @@ public:
     static constexpr int max_digits = (1 << (count_bits - 1)) - 1;
     static_assert(max_digits == 127, "the count is an 8-bit signed number");
     static_assert(max_digits + 1 <= cells, "long addition writes one column past its operands");
-    static_assert(cells % 60 == 0, "detail::clear_cells() fills 60 cells at a time");
 
     // The value of `i`, exact for every value of every built-in integer type, the 128-bit ones
     // included. The sign flag is set when i <= 0 for the signed types (as for int), and clear for
@@ -150,12 +155,17 @@ public:
     // Not from a floating-point value: the fraction would be lost without a word.
     template <typename F, detail::IfFloating<F> = 0>
     HugeInt(F) = delete;
-    // Zero, with the sign flag clear.
+    // Zero, with the sign flag clear. Every byte of it is 0 (at run time the bits beside the
+    // count and the sign too), so that a copy reads no indeterminate byte.
 #if defined(__cpp_constexpr) && __cpp_constexpr >= 201907L
-    constexpr HugeInt() noexcept : ndigits(0), sign(0) { detail::clear_cells(digit, cells); }
+    constexpr HugeInt() noexcept : ndigits(0), sign(0) {
+        detail::clear_value(this, sizeof *this, digit, cells);
+    }
 #else
     // A constant expression of C++17 needs every member set here: the cells are zeroed whole.
-    constexpr HugeInt() noexcept : digit{}, ndigits(0), sign(0) {}
+    constexpr HugeInt() noexcept : digit{}, ndigits(0), sign(0) {
+        detail::clear_value(this, sizeof *this, digit, 0);
+    }
 #endif
     // Copies: every cell, the sign flag and the count.
     constexpr HugeInt(const HugeInt& hi) noexcept = default;
@@ -186,22 +196,23 @@ public:
         return *this == hi ? no : yes;
     }
     [[nodiscard]] constexpr BOOL operator<(const HugeInt& hi) const noexcept {
-        return compare(hi) < 0 ? yes : no;
+        return detail::compare_values(*this, hi) < 0 ? yes : no;
     }
     [[nodiscard]] constexpr BOOL operator<=(const HugeInt& hi) const noexcept {
-        return compare(hi) <= 0 ? yes : no;
+        return detail::compare_values(*this, hi) <= 0 ? yes : no;
     }
     [[nodiscard]] constexpr BOOL operator>(const HugeInt& hi) const noexcept {
-        return greater(compare(hi), ndigits != 0 && sign == 0);
+        return greater(detail::compare_values(*this, hi), ndigits != 0 && sign == 0);
     }
     [[nodiscard]] constexpr BOOL operator>=(const HugeInt& hi) const noexcept {
-        return compare(hi) >= 0 ? yes : no;
+        return detail::compare_values(*this, hi) >= 0 ? yes : no;
     }
 
-    // In-place arithmetic: *this = *this op operand. On overflow *this is left unchanged.
-    constexpr HugeInt& operator+=(const HugeInt& a) { return *this = *this + a; }
-    constexpr HugeInt& operator-=(const HugeInt& hi) { return *this = *this - hi; }
-    constexpr HugeInt& operator*=(const HugeInt& hi) { return *this = *this * hi; }
+    // In-place arithmetic: *this = *this op operand, worked in place. On overflow *this is left
+    // unchanged.
+    constexpr HugeInt& operator+=(const HugeInt& a);
+    constexpr HugeInt& operator-=(const HugeInt& hi);
+    constexpr HugeInt& operator*=(const HugeInt& hi);
 
     // Division, truncated toward zero as for built-in integers: (a / b) * b + a % b == a, the
     // remainder has the sign of the dividend and is smaller in magnitude than the divisor. A zero
@@ -214,8 +225,8 @@ public:
     // Remainder of the same division.
     [[nodiscard]] constexpr HugeInt operator%(const HugeInt& hi) const;
     // In-place division and remainder; a zero divisor leaves *this unchanged.
-    constexpr HugeInt& operator/=(const HugeInt& hi) { return *this = *this / hi; }
-    constexpr HugeInt& operator%=(const HugeInt& hi) { return *this = *this % hi; }
+    constexpr HugeInt& operator/=(const HugeInt& hi);
+    constexpr HugeInt& operator%=(const HugeInt& hi);
 
     // Increment and decrement by one; on overflow *this is left unchanged. The postfix forms
     // return the value from before.
@@ -273,43 +284,45 @@ public:
                 detail::raise<std::domain_error>("HugeInt: pow with a negative exponent");
             }
         }
-        return base.power(detail::exponent_of(exponent));
+        return detail::power(base, detail::exponent_of(exponent));
     }
 
     // The greatest common divisor of |a| and |b|, by Euclid's method; never negative, gcd(0, 0)
     // is 0. Throws nothing.
     [[nodiscard]] friend constexpr HugeInt gcd(const HugeInt& a, const HugeInt& b) noexcept {
-        return greatest_common_divisor(a, b);
+        return detail::greatest_common_divisor(a, b);
     }
 
     // gcd with a built-in integer on either side, as with HugeInt of it in its place.
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr HugeInt gcd(const HugeInt& a, I b) noexcept {
-        return greatest_common_divisor(a, HugeInt(b));
+        return detail::greatest_common_divisor(a, HugeInt(b));
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr HugeInt gcd(I a, const HugeInt& b) noexcept {
-        return greatest_common_divisor(HugeInt(a), b);
+        return detail::greatest_common_divisor(HugeInt(a), b);
     }
 
     // The least common multiple of |a| and |b|: never negative, 0 when either is 0. Throws
     // std::overflow_error when it has more than 127 digits. Also with a built-in integer on
     // either side.
     [[nodiscard]] friend constexpr HugeInt lcm(const HugeInt& a, const HugeInt& b) {
-        return least_common_multiple(a, b);
+        return detail::least_common_multiple(a, b);
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr HugeInt lcm(const HugeInt& a, I b) {
-        return least_common_multiple(a, HugeInt(b));
+        return detail::least_common_multiple(a, HugeInt(b));
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr HugeInt lcm(I a, const HugeInt& b) {
-        return least_common_multiple(HugeInt(a), b);
+        return detail::least_common_multiple(HugeInt(a), b);
     }
 
     // The floor of the square root of h >= 0, by Newton's method in integers. Throws
     // std::domain_error for a negative h.
-    [[nodiscard]] friend constexpr HugeInt isqrt(const HugeInt& h) { return h.square_root(); }
+    [[nodiscard]] friend constexpr HugeInt isqrt(const HugeInt& h) {
+        return detail::square_root(h);
+    }
 
     // a = a * HugeInt(b) for a built-in integer b. On overflow `a` is left unchanged. A factor in
     // the range of int is taken by short multiplication, without building a HugeInt of it.
@@ -318,7 +331,7 @@ public:
         if (detail::fits_in_int(b)) {
             // The flag HugeInt(b) has: a type smaller than int converts as the int it promotes to.
             const bool b_sign = detail::is_signed_integer<decltype(+b)> && b <= 0;
-            if (!a.multiply_by(static_cast<int>(b), b_sign)) detail::raise_overflow();
+            if (!detail::multiply_by_int(a, static_cast<int>(b), b_sign)) detail::raise_overflow();
         } else {
             a *= HugeInt(b);
         }
@@ -330,51 +343,51 @@ public:
     // without building a value.
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr BOOL operator==(const HugeInt& a, I b) noexcept {
-        return a.compare_integer(b) == 0 ? yes : no;
+        return detail::compare_with_integer(a, b) == 0 ? yes : no;
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr BOOL operator!=(const HugeInt& a, I b) noexcept {
-        return a.compare_integer(b) != 0 ? yes : no;
+        return detail::compare_with_integer(a, b) != 0 ? yes : no;
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr BOOL operator<(const HugeInt& a, I b) noexcept {
-        return a.compare_integer(b) < 0 ? yes : no;
+        return detail::compare_with_integer(a, b) < 0 ? yes : no;
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr BOOL operator<=(const HugeInt& a, I b) noexcept {
-        return a.compare_integer(b) <= 0 ? yes : no;
+        return detail::compare_with_integer(a, b) <= 0 ? yes : no;
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr BOOL operator>(const HugeInt& a, I b) noexcept {
-        return greater(a.compare_integer(b), a.ndigits != 0 && a.sign == 0);
+        return greater(detail::compare_with_integer(a, b), a.ndigits != 0 && a.sign == 0);
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr BOOL operator>=(const HugeInt& a, I b) noexcept {
-        return a.compare_integer(b) >= 0 ? yes : no;
+        return detail::compare_with_integer(a, b) >= 0 ? yes : no;
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr BOOL operator==(I a, const HugeInt& b) noexcept {
-        return b.compare_integer(a) == 0 ? yes : no;
+        return detail::compare_with_integer(b, a) == 0 ? yes : no;
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr BOOL operator!=(I a, const HugeInt& b) noexcept {
-        return b.compare_integer(a) != 0 ? yes : no;
+        return detail::compare_with_integer(b, a) != 0 ? yes : no;
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr BOOL operator<(I a, const HugeInt& b) noexcept {
-        return b.compare_integer(a) > 0 ? yes : no;
+        return detail::compare_with_integer(b, a) > 0 ? yes : no;
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr BOOL operator<=(I a, const HugeInt& b) noexcept {
-        return b.compare_integer(a) >= 0 ? yes : no;
+        return detail::compare_with_integer(b, a) >= 0 ? yes : no;
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr BOOL operator>(I a, const HugeInt& b) noexcept {
-        return greater(-b.compare_integer(a), a > 0);
+        return greater(-detail::compare_with_integer(b, a), a > 0);
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr BOOL operator>=(I a, const HugeInt& b) noexcept {
-        return b.compare_integer(a) <= 0 ? yes : no;
+        return detail::compare_with_integer(b, a) <= 0 ? yes : no;
     }
 
 #if defined(__cpp_impl_three_way_comparison) && __has_include(<compare>)
@@ -382,12 +395,12 @@ public:
     // The six operators above keep their BOOL answers; `a < b` still calls them.
     [[nodiscard]] friend constexpr std::strong_ordering operator<=>(const HugeInt& a,
                                                                     const HugeInt& b) noexcept {
-        return a.compare(b) <=> 0;
+        return detail::compare_values(a, b) <=> 0;
     }
     template <typename I, detail::IfInteger<I> = 0>
     [[nodiscard]] friend constexpr std::strong_ordering operator<=>(const HugeInt& a,
                                                                     I b) noexcept {
-        return a.compare_integer(b) <=> 0;
+        return detail::compare_with_integer(a, b) <=> 0;
     }
 #endif
 
@@ -416,15 +429,12 @@ private:
         return left_positive ? 1 : yes;
     }
 
-    // A zero whose cells are cleared at run time only, in the fastest way: the run-time paths
-    // make their results with it.
+    // A zero whose cells are cleared at run time only, in the fastest way: the algorithms make
+    // their results with it (detail::Access::result()).
     struct Blank {};
     explicit HugeInt(Blank /*unused*/) noexcept : ndigits(0), sign(0) {
-        detail::clear_cells(digit, cells);
+        detail::clear_value(this, sizeof *this, digit, cells);
     }
-    // A zero for a result: a Blank one at run time, HugeInt() in the portable form (and so in a
-    // constant expression).
-    static constexpr HugeInt fresh() noexcept;
 
     // The value with magnitude `magnitude` and sign flag `negative`.
     constexpr HugeInt(unsigned long long magnitude, bool negative) noexcept;
@@ -432,68 +442,12 @@ private:
     constexpr HugeInt(detail::UInt128 magnitude, bool negative) noexcept;
 #endif
 
-    // The arithmetic below reports an overflow past 127 digits by returning false; the operators
-    // turn that into the error. `result` is a zero made for it, neither operand.
-    //
-    // result = *this + hi for `hi` with the sign flag `hi_sign`: operator+ and operator- both.
-    constexpr bool try_add(const HugeInt& hi, unsigned hi_sign, HugeInt& result) const noexcept;
-    // result = |*this| + |hi|, sign flag clear.
-    constexpr bool add_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept;
-    // result = |*this| - |hi|, digits and count; `result` may be *this. Requires |*this| >= |hi|.
-    constexpr void subtract_magnitudes(const HugeInt& hi, HugeInt& result) const noexcept;
-    // -1, 0 or 1 as |*this| is less than, equal to or greater than |hi|.
-    [[nodiscard]] constexpr int compare_magnitudes(const HugeInt& hi) const noexcept;
-    // -1, 0 or 1 as *this is less than, equal to or greater than hi, as signed values.
-    [[nodiscard]] constexpr int compare(const HugeInt& hi) const noexcept;
-    // result = *this * hi.
-    constexpr bool try_multiply(const HugeInt& hi, HugeInt& result) const noexcept;
-    // out = |*this| * d for a digit d of 1 to 9, digits and count; `out` may be *this.
-    constexpr bool times_digit(int d, HugeInt& out) const noexcept;
-    // out = |*this| * m for m >= 1, digits and count; `out` may be *this.
-    constexpr bool short_multiply(unsigned m, HugeInt& out) const noexcept;
-    // *this = *this * HugeInt(b), by short multiplication, where b_sign is the sign flag of
-    // HugeInt(b); unchanged on overflow.
-    constexpr bool multiply_by(int b, bool b_sign) noexcept;
     // Drops zero cells from the top, restoring normal form; leaves the sign flag alone.
     constexpr void trim() noexcept;
-    // The magnitude in limbs of eight digits, and back: a value of at most 127 digits becomes
-    // *this, with the sign flag `negative`.
-    [[nodiscard]] constexpr detail::Limbs limbs() const noexcept;
-    constexpr void assign(const detail::Limbs& x, bool negative) noexcept;
     // Appends `dig` as the new most significant cell; false, and nothing done, at 127 digits.
     constexpr bool add_digit(int dig) noexcept;
-    // The magnitude, when it is at most `limit`; false when it is larger. U is unsigned long
-    // long, or for the 128-bit types their unsigned one.
-    template <typename U>
-    constexpr bool magnitude_within(U limit, U& magnitude) const noexcept;
-    // The sign of *this - (the integer of sign `negative` and magnitude `magnitude`): -1, 0 or 1.
-    template <typename U>
-    [[nodiscard]] constexpr int compare_integer(bool negative, U magnitude) const noexcept;
-    // The sign of *this - b for a built-in integer b: -1, 0 or 1.
-    template <typename I>
-    [[nodiscard]] constexpr int compare_integer(I b) const noexcept {
-        return compare_integer(b < 0, detail::magnitude_of(b));
-    }
-
-    // Division: the quotient and the remainder of *this by hi, into whichever of `quot` and
-    // `rem` is not null; each must be a value made for it, neither *this nor hi. Throws
-    // std::domain_error when hi is zero, before writing either.
-    constexpr void divide(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const;
-    // The same for a divisor known not to be zero.
-    constexpr void divide_nonzero(const HugeInt& hi, HugeInt* quot, HugeInt* rem) const noexcept;
-    // div() below: both results of one division.
-    friend constexpr HugeIntDiv div(const HugeInt& a, const HugeInt& b);
-
-    // pow(), gcd(), lcm() and isqrt() above.
-    [[nodiscard]] constexpr HugeInt power(unsigned long long exponent) const;
-    [[nodiscard]] static constexpr HugeInt greatest_common_divisor(const HugeInt& a,
-                                                                   const HugeInt& b) noexcept;
-    [[nodiscard]] static constexpr HugeInt least_common_multiple(const HugeInt& a,
-                                                                 const HugeInt& b);
-    [[nodiscard]] constexpr HugeInt square_root() const;
 
     friend struct detail::Access;
-    friend struct detail::Checked;
 };
 
 static_assert(std::is_trivially_copyable_v<HugeInt>, "a value is its bytes");
@@ -643,20 +597,21 @@ struct numeric_limits<hugeint::HugeInt>;
 // ---------------------------------------------------------------------------------------------
 // Implementation details
 
-// The definitions, each file after those whose members it uses. (A comment line between each
-// two keeps clang-format from sorting them.)
+// The algorithms, each family in its header under detail/, each header after those it uses.
+// Every one of them reaches the representation through detail::Access alone. (A comment line
+// between each two keeps clang-format from sorting them.)
 //
-// The library's own view of the representation, for the free functions below.
+// The one way to the representation.
 #include "detail/access.h"
-// Construction, normal form, the sign, conversion to built-in integers: the ground of the rest.
+// Construction, normal form, a value's limbs, the sign, conversion to built-in integers.
 #include "detail/construction.h"
 // Comparisons.
 #include "detail/compare.h"
 // Addition and subtraction (they compare magnitudes).
 #include "detail/add.h"
-// Multiplication.
+// Multiplication: by a digit, by a machine integer, long multiplication of the limbs.
 #include "detail/multiply.h"
-// Division and remainder, div.
+// Division and remainder, div: by one limb, by two, long division, on numbers of any width.
 #include "detail/divide.h"
 // pow, gcd, lcm, isqrt.
 #include "detail/number_theory.h"

@@ -1,8 +1,14 @@
-// Included by <hugeint/hugeint.h> at its end; not a header of its own.
-// The library's own view of a HugeInt's representation, for the functions outside the class.
+// The one way to a HugeInt's representation for the algorithms outside the class: its cells, its
+// count and its sign flag, and the zero a result is made in.
+
+#include "../hugeint.h"  // the class; it includes this header after its definition
 
 #ifndef HUGEINT_DETAIL_ACCESS_H
 #define HUGEINT_DETAIL_ACCESS_H
+
+#include <cstdint>
+
+#include "platform.h"
 
 namespace hugeint::detail {
 
@@ -22,6 +28,18 @@ struct Access {
     static constexpr void set(HugeInt& h, int count, bool sign_flag) noexcept {
         h.ndigits = static_cast<std::int8_t>(count);
         h.sign = sign_flag ? 1U : 0U;
+    }
+    // Sets the sign flag alone.
+    static constexpr void set_sign(HugeInt& h, bool sign_flag) noexcept {
+        h.sign = sign_flag ? 1U : 0U;
+    }
+    // Drops zero cells from the top (HugeInt::trim).
+    static constexpr void trim(HugeInt& h) noexcept { h.trim(); }
+    // A zero to write a result into: at run time one whose cells are cleared in the fastest way,
+    // in constant evaluation HugeInt() (a constant expression of C++17 clears it whole).
+    static constexpr HugeInt result() noexcept {
+        if (in_constant_evaluation()) return HugeInt();
+        return HugeInt(HugeInt::Blank{});
     }
 };
 

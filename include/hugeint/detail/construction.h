@@ -1,20 +1,18 @@
-// Included by <hugeint/hugeint.h> at its end; not a header of its own.
-// Construction and the representation's upkeep: the constructors from built-in integers, the
-// zero made for a result, digits appended and trimmed to normal form, limbs in and out, the sign
-// (abs, unary minus), and conversion to the built-in integer types.
+// Construction and the representation's upkeep: the constructors from built-in integers, digits
+// appended and trimmed to normal form, a value's limbs in and out, the sign (abs, unary minus),
+// and conversion to the built-in integer types.
+
+#include "../hugeint.h"  // the class; it includes this header after its definition
 
 #ifndef HUGEINT_DETAIL_CONSTRUCTION_H
 #define HUGEINT_DETAIL_CONSTRUCTION_H
 
+#include "access.h"
 #include "limbs.h"
+#include "platform.h"
 #include "words.h"
 
 namespace hugeint {
-
-constexpr HugeInt HugeInt::fresh() noexcept {
-    if (detail::portable()) return HugeInt();
-    return HugeInt(Blank{});
-}
 
 constexpr HugeInt::HugeInt(unsigned long long magnitude, bool negative) noexcept : HugeInt() {
     sign = negative ? 1U : 0U;
@@ -48,22 +46,6 @@ constexpr HugeInt::HugeInt(detail::UInt128 magnitude, bool negative) noexcept : 
 }
 #endif
 
-template <typename U>
-constexpr bool HugeInt::magnitude_within(U limit, U& magnitude) const noexcept {
-    const U tenth = limit / 10;  // once: for 128 bits a division is a call
-    U value = 0;
-    for (int i = ndigits - 1; i >= 0; --i) {
-        // value * 10 + digit <= limit, checked without overflowing.
-        const auto d = static_cast<U>(static_cast<unsigned char>(digit[i]));
-        if (value > tenth) return false;
-        value *= 10;
-        if (d > limit - value) return false;
-        value += d;
-    }
-    magnitude = value;
-    return true;
-}
-
 constexpr bool HugeInt::add_digit(int dig) noexcept {
     if (ndigits == max_digits) return false;
     digit[ndigits] = static_cast<signed char>(dig);
@@ -81,15 +63,6 @@ constexpr void HugeInt::trim() noexcept {
     ndigits = static_cast<std::int8_t>(count);
 }
 
-constexpr detail::Limbs HugeInt::limbs() const noexcept {
-    return detail::limbs_of_cells(digit, ndigits);
-}
-
-constexpr void HugeInt::assign(const detail::Limbs& x, bool negative) noexcept {
-    ndigits = static_cast<std::int8_t>(detail::cells_of_limbs(x, digit));
-    sign = negative ? 1U : 0U;
-}
-
 constexpr HugeInt abs(const HugeInt& hi) noexcept {
     HugeInt result(hi);
     detail::Access::set(result, result.length(), false);
@@ -102,6 +75,48 @@ constexpr HugeInt HugeInt::operator-() const noexcept {
     return result;
 }
 
+namespace detail {
+
+// The magnitude of h, when it is at most `limit`; false when it is larger. U is unsigned long
+// long, or for the 128-bit types their unsigned one.
+template <typename U>
+constexpr bool magnitude_within(const HugeInt& h, U limit, U& magnitude) noexcept {
+    const signed char* const digit = Access::cells(h);
+    const U tenth = limit / 10;  // once: for 128 bits a division is a call
+    U value = 0;
+    for (int i = Access::count(h) - 1; i >= 0; --i) {
+        // value * 10 + digit <= limit, checked without overflowing.
+        const auto d = static_cast<U>(static_cast<unsigned char>(digit[i]));
+        if (value > tenth) return false;
+        value *= 10;
+        if (d > limit - value) return false;
+        value += d;
+    }
+    magnitude = value;
+    return true;
+}
+
+// The magnitude of h in limbs.
+constexpr Limbs limbs_of(const HugeInt& h) noexcept {
+    return limbs_of_cells(Access::cells(h), Access::count(h));
+}
+
+// h = x, of at most 127 digits, with the sign flag `negative`.
+template <int Room>
+constexpr void assign(HugeInt& h, const Natural<Room>& x, bool negative) noexcept {
+    Access::set(h, cells_of_limbs(x, Access::cells(h)), negative);
+}
+
+// The value x, of at most 127 digits, with the sign flag `negative`, made in a result's zero.
+template <int Room>
+constexpr HugeInt value_of(const Natural<Room>& x, bool negative) noexcept {
+    HugeInt h = Access::result();
+    assign(h, x, negative);
+    return h;
+}
+
+}  // namespace detail
+
 template <typename T, detail::IfInteger<T>>
 constexpr HugeInt::operator T() const {
     using Magnitude = detail::Magnitude<T>;
@@ -113,7 +128,7 @@ constexpr HugeInt::operator T() const {
     const Magnitude max = detail::max_of<T>();
     const Magnitude limit = negative ? max + 1 : max;
     Magnitude magnitude = 0;
-    if (!magnitude_within(limit, magnitude)) {
+    if (!detail::magnitude_within(*this, limit, magnitude)) {
         detail::raise<std::overflow_error>("HugeInt: too large for the integer type");
     }
     if (!negative) return static_cast<T>(magnitude);

@@ -9,12 +9,15 @@
 #ifndef HUGEINT_DETAIL_PLATFORM_H
 #define HUGEINT_DETAIL_PLATFORM_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>   // std::fputs, for builds without exceptions
 #include <cstdlib>  // std::abort, likewise
 #include <cstring>  // std::memcpy
 #include <stdexcept>
 #include <type_traits>
+
+#include "words.h"
 #if __has_include(<bit>)
 #include <bit>  // std::endian, in C++20
 #endif
@@ -69,21 +72,17 @@ constexpr ByteOrder byte_order = ByteOrder::little;  // every Windows machine
 constexpr ByteOrder byte_order = ByteOrder::unknown;
 #endif
 
-// Eight cells taken as one word.
-using Word = std::uint64_t;
-constexpr int word_cells = 8;
-
-// The word with its eight bytes in the opposite order (compilers make this one instruction).
-constexpr Word reversed_bytes(Word w) noexcept {
-    w = w >> 32 | w << 32;
-    w = (w & 0xFFFF0000FFFF0000) >> 16 | (w & 0x0000FFFF0000FFFF) << 16;
-    return (w & 0xFF00FF00FF00FF00) >> 8 | (w & 0x00FF00FF00FF00FF) << 8;
-}
-
 // Eight bytes as a word whose byte k, counted from the least significant, is bytes[k]: so a
 // carry out of one byte goes into the next cell up, as on paper, and words compare as their
 // cells do from the top down. One load on a little-endian machine, a load and a byte swap on a
 // big-endian one, byte by byte where the order is unknown and in the portable form.
+// g++ 12 at -O3, inlining a word load into code on a buffer of fewer than eight bytes (the text
+// of a short literal, say) warns (-Warray-bounds) of loads that a count rules out there: a false
+// positive, silenced for the word loads alone.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
 template <typename Byte>
 constexpr Word load_bytes(const Byte* bytes) noexcept {
     Word w = 0;
@@ -97,6 +96,9 @@ constexpr Word load_bytes(const Byte* bytes) noexcept {
     }
     return w;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // Stores a word made as by load_bytes() back into eight bytes.
 template <typename Byte>
@@ -116,14 +118,12 @@ constexpr Word load_word(const signed char* cells) noexcept { return load_bytes(
 constexpr void store_word(signed char* cells, Word w) noexcept { store_bytes(cells, w); }
 
 // Two words of cells, cells[0 .. 15], as two limbs (numbers below 10^8, eight digits each):
-// limbs[0] of the first word, limbs[1] of the second. `one` is the conversion of one word
-// (limb_of_word), taken twice in the portable form. With SSE2, both words at once in the lanes
+// limbs[0] of the first word, limbs[1] of the second: limb_of_word() of each in the portable
+// form. With SSE2, both words at once in the lanes
 // of one register, as limb_of_word() does it in the lanes of a word: digits to pairs (0 to 99),
 // pairs to fours (0 to 9,999), fours to limbs, each step one multiply-add of neighbouring
 // 16-bit lanes (pmaddwd) and a pack of the 32-bit sums back into 16-bit lanes.
-template <typename OneWord>
-constexpr void limbs_of_two_words(const signed char* cells, std::uint32_t* limbs,
-                                  OneWord one) noexcept {
+constexpr void limbs_of_two_words(const signed char* cells, std::uint32_t* limbs) noexcept {
 #if defined(__SSE2__) && !defined(HUGEINT_PORTABLE)
     if (!portable()) {
         const __m128i digits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
@@ -140,20 +140,18 @@ constexpr void limbs_of_two_words(const signed char* cells, std::uint32_t* limbs
         return;
     }
 #endif
-    limbs[0] = one(load_word(cells));
-    limbs[1] = one(load_word(cells + word_cells));
+    limbs[0] = limb_of_word(load_word(cells));
+    limbs[1] = limb_of_word(load_word(cells + word_cells));
 }
 
-// The way back: two limbs into two words of cells, cells[0 .. 15]. `one` is the conversion of
-// one limb (word_of_limb), taken twice in the portable form. With SSE2, both limbs at once, as
+// The way back: two limbs into two words of cells, cells[0 .. 15]: word_of_limb() of each in
+// the portable form. With SSE2, both limbs at once, as
 // word_of_limb() splits one: each limb v into v / 10^4 and v % 10^4 by a 32 by 32-bit multiply
 // (pmuludq) by 109951163 = ceil(2^40 / 10^4), which gives floor(v / 10^4) for every v below
 // 2^40 / 2224 (2224 = 109951163 * 10^4 - 2^40), so for every limb; then each four digits into
 // two pairs by y / 100 = (y * 5243) >> 19 and each pair into two digits by z / 10 = (z * 103)
 // >> 10, in 16-bit lanes.
-template <typename OneLimb>
-constexpr void two_words_of_limbs(const std::uint32_t* limbs, signed char* cells,
-                                  OneLimb one) noexcept {
+constexpr void two_words_of_limbs(const std::uint32_t* limbs, signed char* cells) noexcept {
 #if defined(__SSE2__) && !defined(HUGEINT_PORTABLE)
     if (!portable()) {
         const __m128i zero = _mm_setzero_si128();
@@ -176,19 +174,18 @@ constexpr void two_words_of_limbs(const std::uint32_t* limbs, signed char* cells
         return;
     }
 #endif
-    store_word(cells, one(limbs[0]));
-    store_word(cells + word_cells, one(limbs[1]));
+    store_word(cells, word_of_limb(limbs[0]));
+    store_word(cells + word_cells, word_of_limb(limbs[1]));
 }
 
 // Sixteen cells, cells[0 .. 15], times a digit d of 3 to 9, as the columns of two words for
 // the decimal carry: in each byte the units of its product and the tens of the product below,
-// `tens_below` (0 to 8) in the first; tens_below becomes the tens of the sixteenth product. `one`
-// does one word so (and moves tens_below on), taken twice in the portable form. With SSE2, all
+// `tens_below` (0 to 8) in the first; tens_below becomes the tens of the sixteenth product.
+// columns_of_word() of each word in the portable form. With SSE2, all
 // sixteen products at once in 16-bit lanes: tens = (p * 103) >> 10, units = p - 10 * tens, both
 // packed into bytes, and the tens shifted one byte up across the whole register.
-template <typename OneWord>
 constexpr void columns_of_two_words(const signed char* cells, Word d, Word* columns,
-                                    Word& tens_below, OneWord one) noexcept {
+                                    Word& tens_below) noexcept {
 #if defined(__SSE2__) && !defined(HUGEINT_PORTABLE)
     if (!portable()) {
         const __m128i digits = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
@@ -212,18 +209,25 @@ constexpr void columns_of_two_words(const signed char* cells, Word d, Word* colu
         return;
     }
 #endif
-    columns[0] = one(load_word(cells), d, tens_below);
-    columns[1] = one(load_word(cells + word_cells), d, tens_below);
+    columns[0] = columns_of_word(load_word(cells), d, tens_below);
+    columns[1] = columns_of_word(load_word(cells + word_cells), d, tens_below);
 }
 
-// Sets `count` cells, a multiple of 60, to 0. In pieces of 60: compilers write each with a few
-// vector stores, where one fill of 300 becomes a string instruction several times slower.
-constexpr void clear_cells(signed char* cells, int count) noexcept {
-    if (portable()) {
+// Clears a value of `size` bytes at `object` whose cells are cells[0 .. count - 1]. At run time
+// every byte of it is set to 0, the bits beside its bit-fields too, so that no byte of a value
+// is indeterminate: in pieces of 76 bytes, which compilers write with a few vector stores,
+// where one fill of the whole becomes a string instruction several times slower. In constant
+// evaluation, which has no such bits, the cells are set one by one.
+constexpr void clear_value(void* object, std::size_t size, signed char* cells, int count) noexcept {
+    if (in_constant_evaluation()) {
         for (int k = 0; k < count; ++k) cells[k] = 0;
-    } else {
-        for (int k = 0; k < count; k += 60) std::memset(cells + k, 0, 60);
+        return;
     }
+    constexpr std::size_t piece = 76;
+    auto* const bytes = static_cast<unsigned char*>(object);
+    std::size_t k = 0;
+    for (; k + piece <= size; k += piece) std::memset(bytes + k, 0, piece);
+    std::memset(bytes + k, 0, size - k);
 }
 
 // The full product of two 64-bit words: high and low halves.
@@ -245,6 +249,30 @@ constexpr WideProduct multiply_wide(std::uint64_t a, std::uint64_t b) noexcept {
     const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
     const std::uint64_t middle = (p00 >> 32) + (p01 & half) + (p10 & half);
     return {p11 + (p01 >> 32) + (p10 >> 32) + (middle >> 32), (middle << 32) | (p00 & half)};
+}
+
+// floor((high * 2^64 + low) / d) for high < d, so that the quotient has 64 bits: one division
+// instruction where the compiler has 128-bit integers, and in the portable form long division
+// in base 2, a bit of the dividend brought down at a time.
+constexpr std::uint64_t divide_wide(std::uint64_t high, std::uint64_t low,
+                                    std::uint64_t d) noexcept {
+#if defined(__SIZEOF_INT128__)
+    if (!portable()) {
+        __extension__ using Wide = unsigned __int128;
+        return static_cast<std::uint64_t>((static_cast<Wide>(high) << 64 | low) / d);
+    }
+#endif
+    std::uint64_t quotient = 0;
+    for (int k = 63; k >= 0; --k) {
+        // The remainder `high` is below d; brought down beside the next bit it is below 2d,
+        // which may pass 2^64: its top bit says so.
+        const bool over = (high >> 63) != 0;
+        high = high << 1 | (low >> k & 1U);
+        const bool goes = over || high >= d;
+        high -= goes ? d : 0;
+        quotient = quotient << 1 | (goes ? 1U : 0U);
+    }
+    return quotient;
 }
 
 // Division of numbers below 2^62 by one divisor d, 1 <= d < 2^32, many times over: by a

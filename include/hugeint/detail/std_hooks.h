@@ -1,11 +1,13 @@
-// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // The standard library's hooks: std::hash and std::numeric_limits for HugeInt.
+
+#include "../hugeint.h"  // the class; it includes this header after its definition
 
 #ifndef HUGEINT_DETAIL_STD_HOOKS_H
 #define HUGEINT_DETAIL_STD_HOOKS_H
 
 #include <cstdint>
 
+#include "access.h"
 #include "platform.h"
 
 inline std::size_t std::hash<hugeint::HugeInt>::operator()(

@@ -1,5 +1,6 @@
-// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 // Decimal text on streams: the output operator, the input operator and its two reading modes.
+
+#include "../hugeint.h"  // the class; it includes this header after its definition
 
 #ifndef HUGEINT_DETAIL_STREAM_H
 #define HUGEINT_DETAIL_STREAM_H
@@ -10,6 +11,7 @@
 #include <istream>
 #include <ostream>
 
+#include "access.h"
 #include "text.h"
 
 namespace hugeint {

@@ -1,12 +1,14 @@
-// Included by <hugeint/hugeint.h> at its end; not a header of its own.
-// Text conversions: from_chars, to_chars, to_string, the string constructor and the _hi literal.
+// Decimal text: from_chars, to_chars, to_string, the string constructor and the _hi literal.
+
+#include "../hugeint.h"  // the class; it includes this header after its definition
 
 #ifndef HUGEINT_DETAIL_TEXT_H
 #define HUGEINT_DETAIL_TEXT_H
 
-#include <cstring>
 #include <string>
 
+#include "access.h"
+#include "platform.h"
 #include "words.h"
 
 namespace hugeint {
@@ -56,13 +58,6 @@ constexpr void cells_of_long_text(const char* text, int count, signed char* cell
 }
 
 // The same for any count up to 127; fewer than eight one at a time.
-// g++ 12 at -O3, inlining this into from_chars on a buffer of fewer than eight characters (a
-// short literal's, say), warns (-Warray-bounds) of the word loads of the long path, which the
-// count rules out there: a false positive, silenced for this function alone.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Warray-bounds"
-#endif
 constexpr void cells_of_text(const char* text, int count, signed char* cells) noexcept {
     if (count >= word_cells) {
         cells_of_long_text(text, count, cells);
@@ -72,9 +67,6 @@ constexpr void cells_of_text(const char* text, int count, signed char* cells) no
         }
     }
 }
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 }  // namespace detail
 

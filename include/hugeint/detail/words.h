@@ -1,23 +1,34 @@
-// The word kernel: eight cells as one 64-bit word, the column arithmetic done on them, and the
-// conversion of a word of cells to a limb of eight digits and back.
+// The word arithmetic: eight cells as one 64-bit word, the column arithmetic done on it, and the
+// conversion of a word of cells to a limb of eight digits and back, all in portable C++.
 //
 // Addition, subtraction, comparison and multiplication by a digit work on eight columns at once:
-// eight cells, one digit per byte, taken as one word by load_word(), whose byte k is cell k. A
-// carry or borrow out of one byte goes into the next, as it goes from one column to the next on
-// paper, and the word compares as a number as its cells compare from the top down.
-// Multiplication and division take the eight digits of a word as one number below 10^8 instead.
+// eight cells, one digit per byte, taken as one word whose byte k is cell k (platform.h loads
+// and stores them). A carry or borrow out of one byte goes into the next, as it goes from one
+// column to the next on paper, and the word compares as a number as its cells compare from the
+// top down. Multiplication and division take the eight digits of a word as one number below
+// 10^8 instead. These are the scalar forms; platform.h holds the leaves that pick a vector form
+// beside them where the machine has one.
 
 #ifndef HUGEINT_DETAIL_WORDS_H
 #define HUGEINT_DETAIL_WORDS_H
 
 #include <cstdint>
 
-#include "platform.h"
-
 namespace hugeint::detail {
+
+// Eight cells taken as one word.
+using Word = std::uint64_t;
+constexpr int word_cells = 8;
 
 constexpr Word every_byte = 0x0101010101010101;  // 1 in each byte
 constexpr Word top_bits = 0x80 * every_byte;     // the top bit of each byte
+
+// The word with its eight bytes in the opposite order (compilers make this one instruction).
+constexpr Word reversed_bytes(Word w) noexcept {
+    w = w >> 32 | w << 32;
+    w = (w & 0xFFFF0000FFFF0000) >> 16 | (w & 0x0000FFFF0000FFFF) << 16;
+    return (w & 0xFF00FF00FF00FF00) >> 8 | (w & 0x00FF00FF00FF00FF) << 8;
+}
 
 // The word with only its first `count` cells kept, for a count of 0 to 7: one mask.
 constexpr Word first_cells_unchecked(Word w, int count) noexcept {
@@ -55,22 +66,28 @@ constexpr Word subtract_columns(Word a, Word b, unsigned& borrow) noexcept {
     return t - 246 * borrowed;
 }
 
-// p / 10 in each byte of p, for bytes of at most 81 (a digit times a digit): (p * 103) >> 10, in
-// 16-bit lanes, the even bytes and the odd bytes apart, so that no product reaches the next lane.
-// Exact up to 99, which word_of_limb() below needs too.
-constexpr bool tens_by_103_exact() noexcept {
-    for (int p = 0; p <= 99; ++p) {
-        if ((p * 103) >> 10 != p / 10) return false;
-    }
-    return true;
-}
-static_assert(tens_by_103_exact(), "(p * 103) >> 10 is p / 10 for every p of two digits");
+// p / 10 in each byte of p, for bytes of at most 99: (p * 103) >> 10, exact up to 99 (the tests
+// check every value), in 16-bit lanes, the even bytes and the odd bytes apart, so that no
+// product reaches the next lane.
 constexpr Word tens_of(Word p) noexcept {
     constexpr Word low_bytes = 0x00FF00FF00FF00FF;
     constexpr Word low_nibbles = 0x000F000F000F000F;
     const Word even = ((p & low_bytes) * 103 >> 10) & low_nibbles;
     const Word odd = (((p >> 8) & low_bytes) * 103 >> 10) & low_nibbles;
     return even | odd << 8;
+}
+
+// The columns of a word of cells times a digit d (3 to 9), for add_columns to carry: the units
+// of each product with the tens of the product below, `tens_below` (0 to 8) in the first; the
+// tens of the top product go on in `tens_below`. products + 246 * tens is the units with the
+// tens one column up (tens << 8): each column gives up ten times its tens and gains 256 times
+// them, the weight of the next byte.
+constexpr Word columns_of_word(Word cells, Word d, Word& tens_below) noexcept {
+    const Word products = cells * d;
+    const Word tens = tens_of(products);
+    const Word columns = products + 246 * tens + tens_below;
+    tens_below = tens >> 56;
+    return columns;
 }
 
 // The number below 10^8 whose eight digits are the cells of a word, byte k of weight 10^k:
@@ -85,15 +102,9 @@ constexpr std::uint32_t limb_of_word(Word w) noexcept {
 }
 
 // The word of cells of a number v below 10^8, the way back: v splits into two 32-bit lanes of
-// v % 10^4 and v / 10^4, each lane into two 16-bit lanes by y / 100 = (y * 5243) >> 19, and
-// each of those into two bytes by z / 10 = (z * 103) >> 10, all lanes at once.
-constexpr bool hundreds_by_5243_exact() noexcept {
-    for (unsigned y = 0; y < 10000; ++y) {
-        if ((y * 5243) >> 19 != y / 100) return false;
-    }
-    return true;
-}
-static_assert(hundreds_by_5243_exact(), "(y * 5243) >> 19 is y / 100 below 10^4");
+// v % 10^4 and v / 10^4, each lane into two 16-bit lanes by y / 100 = (y * 5243) >> 19 (exact
+// below 10^4: the tests check every value), and each of those into two bytes by z / 10 =
+// (z * 103) >> 10, all lanes at once.
 constexpr Word word_of_limb(std::uint32_t v) noexcept {
     Word w = (v % 10000) | Word{v / 10000} << 32;
     const Word hundreds = (w * 5243 >> 19) & 0x0000007F0000007F;
