@@ -227,11 +227,19 @@ constexpr int decimal_length(std::uint64_t v) noexcept {
     return length;
 }
 
+// The number of decimal digits of a limb: how many of 1, 10, ..., 10^7 are at most v, counted
+// without a branch or a division.
+constexpr int limb_length(Limb v) noexcept {
+    return (v >= 1 ? 1 : 0) + (v >= 10 ? 1 : 0) + (v >= 100 ? 1 : 0) + (v >= 1000 ? 1 : 0) +
+           (v >= 10000 ? 1 : 0) + (v >= 100000 ? 1 : 0) + (v >= 1000000 ? 1 : 0) +
+           (v >= 10000000 ? 1 : 0);
+}
+
 // The number of decimal digits of x; 0 for zero.
 template <int Room>
 constexpr int digit_count(const Natural<Room>& x) noexcept {
     if (x.size == 0) return 0;
-    return limb_digits * (x.size - 1) + decimal_length(x.limb[x.size - 1]);
+    return limb_digits * (x.size - 1) + limb_length(x.limb[x.size - 1]);
 }
 
 // The number v < 10^16, in limbs.

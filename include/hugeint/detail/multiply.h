@@ -18,16 +18,25 @@ namespace hugeint {
 
 namespace detail {
 
-// The product a * b of two numbers of at most value_limbs limbs each, in double width.
-template <int A, int B>
-constexpr Natural<A + B> product(const Natural<A>& a, const Natural<B>& b) noexcept {
-    Natural<A + B> p;
+// The product a * b in P limbs, P >= a.size + b.size: Natural<A + B> holds every product of an
+// A-limb and a B-limb number; a narrower P serves where the factors are known to be shorter.
+template <int P, int A, int B>
+constexpr Natural<P> product(const Natural<A>& a, const Natural<B>& b) noexcept {
+    Natural<P> p;
     if (a.size == 0 || b.size == 0) return p;
     multiply(p.limb, a.limb, a.size, b.limb, b.size);
     p.size = a.size + b.size;
     p.trim();
     return p;
 }
+template <int A, int B>
+constexpr Natural<A + B> product(const Natural<A>& a, const Natural<B>& b) noexcept {
+    return product<A + B>(a, b);
+}
+
+// The limbs of a product of two values of at most 128 digits together: 17 (one of 1 digit and
+// one of 127).
+constexpr int short_product_limbs = value_limbs + 1;
 
 // a * b into `out` (which may be a or b) when it has at most `max` <= 127 digits; false, with
 // `out` unchanged, when it has more.
@@ -37,7 +46,7 @@ constexpr bool product_within(const Limbs& a, const Limbs& b, int max, Limbs& ou
         return true;
     }
     if (digit_count(a) + digit_count(b) - 1 > max) return false;  // n + m - 1 digits at least
-    const WideLimbs p = product(a, b);
+    const Natural<short_product_limbs> p = product<short_product_limbs>(a, b);
     if (digit_count(p) > max) return false;
     for (int i = 0; i < p.size; ++i) out.limb[i] = p.limb[i];
     out.size = p.size;
@@ -130,7 +139,7 @@ constexpr bool multiply_values(const HugeInt& a, const HugeInt& b, HugeInt& out)
         return times_digit(longer, d, out);
     }
     // Long multiplication of the limbs, both read before `out` is written.
-    const WideLimbs p = product(limbs_of(a), limbs_of(b));
+    const Natural<short_product_limbs> p = product<short_product_limbs>(limbs_of(a), limbs_of(b));
     const int count = digit_count(p);
     if (count > HugeInt::max_digits) return false;
     cells_of_limbs(p, Access::cells(out));
