@@ -20,7 +20,7 @@ function(expect_file path)
   endif()
 endfunction()
 
-# Runs the README's example and checks what it prints.
+# Runs the README's 80! example and checks what it prints.
 function(expect_example program)
   execute_process(COMMAND "${program}" OUTPUT_VARIABLE out RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT out MATCHES "^80! = 71569457046263802294811533723186532165584657342365752577109445058227039255480148842668944867280814080000000000000000000\ndigit sum 450\n$")
