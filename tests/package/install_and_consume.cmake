@@ -107,7 +107,8 @@ if(libcxx_works)
   consume(libcxx-consumer "-DCMAKE_CXX_COMPILER=${CLANG};-DCMAKE_CXX_FLAGS=-stdlib=libc++"
           "-DCMAKE_PREFIX_PATH=${prefix}")
   # The fmt consumer too, with fmt as headers only (FMT_HEADER_ONLY), which HugeInt::fmt chooses
-  # for libc++: Debian's libfmt is built for libstdc++ and does not link with libc++.
+  # for libc++: Debian's libfmt is built for libstdc++, and fmt::format (fmt::vformat) does not
+  # link from a libc++ program.
   if(EXISTS "${WORK_DIR}/installed-consumer/formatted")
     expect_file("${WORK_DIR}/libcxx-consumer/formatted")
   endif()
