@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,8 +20,6 @@
 namespace {
 
 using I = HugeIntAccess;
-
-HugeInt max_value() { return std::numeric_limits<HugeInt>::max(); }
 
 // Every form of the division of a by b, against GMP's truncating division, with the sign flags
 // that a zero quotient (the exclusive or) and a zero remainder (the dividend's) carry.

@@ -247,8 +247,6 @@ TEST(FreeFunctions, HugeIntsBesideUsingNamespaceStd) {
 // Three-way comparison (C++20)
 
 #if __cplusplus >= 202002L
-HugeInt max_value() { return std::numeric_limits<HugeInt>::max(); }
-
 static_assert(std::three_way_comparable<HugeInt, std::strong_ordering>);
 static_assert(std::totally_ordered<HugeInt>);
 static_assert(std::three_way_comparable_with<HugeInt, long long, std::strong_ordering>);
