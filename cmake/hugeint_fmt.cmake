@@ -3,9 +3,10 @@
 # rest never needs fmt. The build makes hugeint_fmt with it (alias HugeInt::fmt), and the
 # installed package's configuration the imported HugeInt::fmt.
 #
-# Debian's libfmt is built against libstdc++, so a program on libc++ cannot link it (fmt::vformat
-# is not found): there the target takes fmt as headers only (fmt::fmt-header-only, which defines
-# FMT_HEADER_ONLY). HUGEINT_FMT_HEADER_ONLY, set ON or OFF, chooses instead.
+# Debian's libfmt is built against libstdc++, so a program on libc++ links fmt::print against it
+# but not fmt::format or fmt::vformat, whose std::string result is libstdc++'s there
+# (fmt::vformat is not found): there the target takes fmt as headers only (fmt::fmt-header-only,
+# which defines FMT_HEADER_ONLY). HUGEINT_FMT_HEADER_ONLY, set ON or OFF, chooses instead.
 include_guard(GLOBAL)
 
 function(hugeint_add_fmt target hugeint)

@@ -21,13 +21,6 @@ namespace table {
 
 namespace {
 
-// The bytes that a newline takes in the file: a text stream on Windows writes CR LF.
-#ifdef _WIN32
-constexpr long long newline_bytes = 2;
-#else
-constexpr long long newline_bytes = 1;
-#endif
-
 // The lines of the table, formed in a buffer of 64 KiB and handed to the file in blocks: when the
 // buffer is full, when write() is called, and at least every quarter of a second while a long
 // table runs, so that a reader following the file sees it grow. Blocks hold complete lines only,
@@ -73,7 +66,8 @@ public:
         file_.write(buffer_.get(), static_cast<std::streamsize>(used_));
         file_.flush();
         good_ = static_cast<bool>(file_);
-        file_bytes_ += static_cast<long long>(used_) + newlines_ * (newline_bytes - 1);
+        file_bytes_ +=
+            static_cast<long long>(used_) + newlines_ * (terminal::text_newline_bytes() - 1);
         used_ = 0;
         newlines_ = 0;
     }

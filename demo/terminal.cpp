@@ -1,6 +1,7 @@
 // Terminal support: POSIX signals and isatty, or the Windows console's control handler and
 // _isatty; the progress line, drawn the same way on both but cleared with ANSI escapes on POSIX
-// terminals and with spaces on a Windows console.
+// terminals and with spaces on a Windows console; and the newline of a text file, LF or CR LF.
+// The program's only platform-specific code is here.
 
 #include "terminal.h"
 
@@ -34,6 +35,8 @@ std::atomic<bool> interrupt_received{false};
 
 bool stdout_is_terminal() { return _isatty(_fileno(stdout)) != 0; }
 
+long long text_newline_bytes() { return 2; }
+
 namespace {
 
 // Runs on a thread of its own that the console starts for Ctrl-C. Other events (Ctrl-Break, the
@@ -60,6 +63,8 @@ InterruptCatcher::~InterruptCatcher() {
 #else
 
 bool stdout_is_terminal() { return isatty(STDOUT_FILENO) == 1; }
+
+long long text_newline_bytes() { return 1; }
 
 namespace {
 

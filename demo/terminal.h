@@ -1,6 +1,7 @@
 // Terminal support of the program: whether standard output is a terminal, Ctrl-C (SIGINT) while
-// a table is written, and the progress line of a long table. One POSIX implementation and one
-// Windows implementation, in terminal.cpp; the rest of the program is the same everywhere.
+// a table is written, the progress line of a long table, and the size of a newline in a text
+// file. One POSIX implementation and one Windows implementation, in terminal.cpp; the rest of the
+// program is the same everywhere.
 
 #ifndef DEMO_TERMINAL_H
 #define DEMO_TERMINAL_H
@@ -15,6 +16,10 @@ using Clock = std::chrono::steady_clock;
 
 // True when standard output is a terminal (a console on Windows).
 bool stdout_is_terminal();
+
+// The bytes that a newline written to a text stream takes in the file: 2 on Windows (CR LF), 1
+// elsewhere.
+long long text_newline_bytes();
 
 namespace detail {
 // Set by the Ctrl-C handler while an InterruptCatcher lives.

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -29,8 +28,6 @@ using I = HugeIntAccess;
 static_assert(hugeint::detail::byte_order == hugeint::detail::ByteOrder::unknown,
               "the build that takes the byte order as unknown");
 #endif
-
-HugeInt max_value() { return std::numeric_limits<HugeInt>::max(); }
 
 // 10^n as text.
 std::string power_of_ten(int n) { return "1" + digits('0', n); }

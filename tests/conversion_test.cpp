@@ -20,6 +20,7 @@
 #include "hugeint_access.h"
 #include "integer_types.h"
 #if HUGEINT_GMP_TESTS
+#include "gmp_oracle.h"
 #include "number_generator.h"
 #include "rounding_oracle.h"
 #endif
@@ -212,9 +213,6 @@ void expect_rounds_correctly(const mpz_class& x) {
     }
 }
 
-// The integers that decimal_to_floating takes: at most 127 digits.
-bool in_range(const mpz_class& x) { return mpz_class(abs(x)).get_str().size() <= 127; }
-
 // ---------------------------------------------------------------------------------------------
 // Tests for each type
 
@@ -259,7 +257,7 @@ TEST(FloatingConversion, HalvesAndTheirNeighbours) {
         for (const int shift : {1, 2, 3, 31, 32, 33, 63, 64, 65, 100, 200, 300, 350}) {
             for (const mpz_class& m : mantissas) {
                 const mpz_class half = (m << shift) + power_of_two(shift - 1);
-                if (!in_range(half + 1)) continue;
+                if (!within_capacity(half + 1)) continue;
                 for (const int d : {-1, 0, 1}) expect_rounds_correctly<F>(half + d);
             }
         }
@@ -284,7 +282,7 @@ TEST(FloatingConversion, NearPowersOfTen) {
 TEST(FloatingConversion, NearPowersOfTwo) {
     for_each_type([](auto zero) {
         using F = decltype(zero);
-        for (int k = 0; in_range(power_of_two(k) + 2); ++k) {
+        for (int k = 0; within_capacity(power_of_two(k) + 2); ++k) {
             for (const int d : {-2, -1, 0, 1, 2}) expect_rounds_correctly<F>(power_of_two(k) + d);
         }
     });

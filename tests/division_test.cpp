@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,8 +20,6 @@
 namespace {
 
 using I = HugeIntAccess;
-
-HugeInt max_value() { return std::numeric_limits<HugeInt>::max(); }
 
 // Every form of the division of a by b, against GMP's truncating division, with the sign flags
 // that a zero quotient (the exclusive or) and a zero remainder (the dividend's) carry.
@@ -364,7 +361,7 @@ TEST(Isqrt, IsTheFloorOfTheSquareRoot) {
         const mpz_class root(gen.number(1 + i % 64));
         const mpz_class square = root * root;
         for (const mpz_class& near : std::vector<mpz_class>{square - 1, square, square + 1}) {
-            if (near >= 0 && near.get_str().size() <= 127) values.push_back(near.get_str());
+            if (near >= 0 && within_capacity(near)) values.push_back(near.get_str());
         }
     }
     for (const std::string& v : values) {
@@ -372,7 +369,7 @@ TEST(Isqrt, IsTheFloorOfTheSquareRoot) {
         mpz_class expected;
         mpz_sqrt(expected.get_mpz_t(), mpz_class(v).get_mpz_t());
         const HugeInt root = isqrt(HugeInt(std::string_view(v)));
-        EXPECT_EQ(str(root), expected.get_str());
+        expect_value("isqrt", root, expected);
         EXPECT_FALSE(HugeIntAccess::sign_flag(root));
     }
     EXPECT_EQ(str(isqrt(HugeInt(0))), "0");  // a zero with its flag set is no negative value
@@ -393,13 +390,11 @@ TEST(Lcm, IsTheLeastCommonMultiple) {
         mpz_lcm(expected.get_mpz_t(), mpz_class(ta).get_mpz_t(), mpz_class(tb).get_mpz_t());
         const HugeInt a = parse(ta);
         const HugeInt b = parse(tb);
-        if (!within_capacity(expected)) {
-            EXPECT_THROW(static_cast<void>(lcm(a, b)), std::overflow_error);
-            continue;
+        expect_same(
+            "lcm", [&] { return lcm(a, b); }, expected);
+        if (within_capacity(expected)) {
+            EXPECT_FALSE(HugeIntAccess::sign_flag(lcm(a, b)));
         }
-        const HugeInt m = lcm(a, b);
-        EXPECT_EQ(str(m), expected.get_str());
-        EXPECT_FALSE(HugeIntAccess::sign_flag(m));
     }
     EXPECT_EQ(str(lcm(HugeInt(-4), 6)), "12");
     EXPECT_EQ(str(lcm(6, HugeInt(-4))), "12");

@@ -1,10 +1,12 @@
-// White-box access to HugeInt's representation, and text conversions, for the tests.
+// White-box access to HugeInt's representation, text conversions and the largest value, for
+// the tests.
 
 #ifndef HUGEINT_ACCESS_H
 #define HUGEINT_ACCESS_H
 
 #include <hugeint.h>
 
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -37,6 +39,9 @@ struct HugeIntAccess {
         return s;
     }
 };
+
+// The largest value, 10^127 - 1.
+inline HugeInt max_value() { return std::numeric_limits<HugeInt>::max(); }
 
 // `n` copies of the digit character `d`.
 inline std::string digits(char d, int n) { return std::string(static_cast<std::size_t>(n), d); }

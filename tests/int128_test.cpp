@@ -409,7 +409,7 @@ void check_operators(const HugeInt& h, T v) {
     EXPECT_EQ(outcome(checked(mul, h, v)), product);
     EXPECT_EQ(outcome(checked(mul, v, h)), outcome([&] { return w * h; }));
     // Both operands built in: at most 77 digits, so it always fits.
-    EXPECT_EQ(outcome(checked(mul, v, v)).text, mpz_class(gv * gv).get_str());
+    expect_value("ckd_mul(v, v)", checked(mul, v, v)(), gv * gv);
     EXPECT_EQ(outcome(checked(sub, v, v)), outcome([&] { return w - w; }));
 
     // The comparisons: the same BOOL values as with HugeInt(v), and GMP's order.
@@ -430,10 +430,12 @@ void check_operators(const HugeInt& h, T v) {
     mpz_class l;
     mpz_gcd(g.get_mpz_t(), gh.get_mpz_t(), gv.get_mpz_t());
     mpz_lcm(l.get_mpz_t(), gh.get_mpz_t(), gv.get_mpz_t());
-    EXPECT_EQ(outcome([&] { return gcd(h, v); }).text, g.get_str());
-    EXPECT_EQ(outcome([&] { return gcd(v, h); }).text, g.get_str());
-    EXPECT_EQ(outcome([&] { return lcm(h, v); }).text, expected(l));
-    EXPECT_EQ(outcome([&] { return lcm(v, h); }).text, expected(l));
+    expect_value("gcd(h, v)", gcd(h, v), g);
+    expect_value("gcd(v, h)", gcd(v, h), g);
+    expect_same(
+        "lcm(h, v)", [&] { return lcm(h, v); }, l);
+    expect_same(
+        "lcm(v, h)", [&] { return lcm(v, h); }, l);
 
     // h as T: exact within T's range, an overflow_error outside it.
     if (gh >= to_mpz(lowest<T>()) && gh <= to_mpz(highest<T>())) {
@@ -518,11 +520,10 @@ TEST(Int128, PowTakesA128BitExponent) {
     for (const int base : {-3, 2, 7, 10}) {
         for (const int e : {0, 1, 5, 40, 127, 300}) {
             SCOPED_TRACE(std::to_string(base) + "^" + std::to_string(e));
-            mpz_class exact;
-            mpz_pow_ui(exact.get_mpz_t(), mpz_class(base).get_mpz_t(),
-                       static_cast<unsigned long>(e));
+            expect_same(
+                "pow(base, Int128)", [&] { return pow(HugeInt(base), Int128{e}); },
+                gmp_pow(mpz_class(base), static_cast<unsigned long>(e)));
             const Outcome signed_power = outcome([&] { return pow(HugeInt(base), Int128{e}); });
-            EXPECT_EQ(signed_power.text, expected(exact));
             EXPECT_EQ(signed_power, outcome([&] { return pow(HugeInt(base), e); }));
             EXPECT_EQ(outcome([&] { return pow(HugeInt(base), UInt128(e)); }), signed_power);
         }

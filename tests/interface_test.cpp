@@ -247,8 +247,6 @@ TEST(FreeFunctions, HugeIntsBesideUsingNamespaceStd) {
 // Three-way comparison (C++20)
 
 #if __cplusplus >= 202002L
-HugeInt max_value() { return std::numeric_limits<HugeInt>::max(); }
-
 static_assert(std::three_way_comparable<HugeInt, std::strong_ordering>);
 static_assert(std::totally_ordered<HugeInt>);
 static_assert(std::three_way_comparable_with<HugeInt, long long, std::strong_ordering>);
@@ -412,13 +410,13 @@ TEST(Limits, AgreeWithTheRangeHeld) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The version macros
+// The version macros. (CMake's project version is read from HUGEINT_VERSION, in CMakeLists.txt,
+// so it is no second source to compare the macro with.)
 
 TEST(Version, MacrosAgree) {
     EXPECT_EQ(std::to_string(HUGEINT_VERSION_MAJOR) + "." + std::to_string(HUGEINT_VERSION_MINOR) +
                   "." + std::to_string(HUGEINT_VERSION_PATCH),
               HUGEINT_VERSION);
-    EXPECT_STREQ(HUGEINT_VERSION, HUGEINT_PROJECT_VERSION);
 }
 
 }  // namespace

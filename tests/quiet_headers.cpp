@@ -129,8 +129,8 @@ double conversions(const HugeInt& h) {
 }
 
 // The formatters, with widths from the format string and from arguments (their visit covers
-// every argument type).
-std::size_t formatted(const HugeInt& h) {
+// every argument type). Where there is neither fmt nor std::format, `h` goes unused.
+std::size_t formatted([[maybe_unused]] const HugeInt& h) {
     std::string text;
 #if defined(QUIET_WITH_FMT)
     char buffer[16];

@@ -11,7 +11,6 @@
 #include <climits>
 #include <iomanip>
 #include <ios>
-#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -31,8 +30,6 @@ namespace {
 
 using I = HugeIntAccess;
 using namespace hugeint::literals;  // NOLINT(google-build-using-namespace)
-
-HugeInt max_value() { return std::numeric_limits<HugeInt>::max(); }
 
 // ---------------------------------------------------------------------------------------------
 // The stream operators: >> and <<

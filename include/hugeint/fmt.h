@@ -2,13 +2,13 @@
 //
 // `fmt::format("{:*^+12}", h)` writes what fmt writes for a built-in integer of the same value:
 // the same fill (one code point), alignment (<, >, ^; numbers go right by default), sign (+, -,
-// space), zero padding after the sign (`0`), width (a number, or `{}`, `{0}`, `{name}` taken from
-// an integer argument, a 128-bit one too; but one past 64 bits, which fmt 9 cuts to its low 64
-// bits, is refused as too big) and type (`d` or none). Everything else a built-in integer would
-// take, a base (x, o, b), a character (c), `#` and `L`, and the precision that integers refuse
-// too, is refused when the format string is parsed, with fmt::format_error, so a format string
-// checked at compile time (C++20, or FMT_STRING) does not compile with it. Every zero prints as
-// "0".
+// space), zero padding after the sign (`0`), width (a number, or an integer argument named by
+// `{}`, the next one, by its index, `{0}`, `{1}` and so on, or by its name, `{name}`; a 128-bit
+// one too, but one past 64 bits, which fmt 9 cuts to its low 64 bits, is refused as too big) and
+// type (`d` or none). Everything else a built-in integer would take, a base (x, o, b), a character
+// (c), `#` and `L`, and the precision that integers refuse too, is refused when the format string
+// is parsed, with fmt::format_error, so a format string checked at compile time (C++20, or
+// FMT_STRING) does not compile with it. Every zero prints as "0".
 //
 // Needs fmt 9 (Debian's libfmt-dev); the rest of the library does not use fmt.
 

@@ -5,10 +5,10 @@
 // by std::format's rules: a fill of one code point, not '{' or '}', before an alignment (<, >,
 // ^; numbers go right by default), a sign (+, -, space), `#` (which adds nothing to decimal
 // digits), zero padding after the sign (`0`, ignored where an alignment is given), a width (a
-// number, or `{}` or `{0}` taken from an argument of a standard integer type) and the type `d` or
-// none. A precision, `L` and the other presentations of an integer (b, B, o, x, X, c) are refused
-// with std::format_error when the format string is parsed, so a constant format string with one
-// of them does not compile. Every zero prints as "0".
+// number, or an argument of a standard integer type named by `{}`, the next one, or by its index,
+// `{0}`, `{1}` and so on) and the type `d` or none. A precision, `L` and the other presentations of
+// an integer (b, B, o, x, X, c) are refused with std::format_error when the format string is
+// parsed, so a constant format string with one of them does not compile. Every zero prints as "0".
 //
 // Where the standard library has no std::format (no __cpp_lib_format, as with libstdc++ 12, or
 // before C++20), this header declares nothing.

@@ -1,4 +1,5 @@
-// The README's first example, as it stands there: code written against the global names.
+// The README's 80! example (its first under "Examples"), as it stands there: code written
+// against the global names.
 #include <hugeint.h>
 
 #include <iostream>

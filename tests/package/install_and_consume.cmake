@@ -20,7 +20,7 @@ function(expect_file path)
   endif()
 endfunction()
 
-# Runs the README's example and checks what it prints.
+# Runs the README's 80! example and checks what it prints.
 function(expect_example program)
   execute_process(COMMAND "${program}" OUTPUT_VARIABLE out RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT out MATCHES "^80! = 71569457046263802294811533723186532165584657342365752577109445058227039255480148842668944867280814080000000000000000000\ndigit sum 450\n$")
@@ -107,7 +107,8 @@ if(libcxx_works)
   consume(libcxx-consumer "-DCMAKE_CXX_COMPILER=${CLANG};-DCMAKE_CXX_FLAGS=-stdlib=libc++"
           "-DCMAKE_PREFIX_PATH=${prefix}")
   # The fmt consumer too, with fmt as headers only (FMT_HEADER_ONLY), which HugeInt::fmt chooses
-  # for libc++: Debian's libfmt is built for libstdc++ and does not link with libc++.
+  # for libc++: Debian's libfmt is built for libstdc++, and fmt::format (fmt::vformat) does not
+  # link from a libc++ program.
   if(EXISTS "${WORK_DIR}/installed-consumer/formatted")
     expect_file("${WORK_DIR}/libcxx-consumer/formatted")
   endif()
