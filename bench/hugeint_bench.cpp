@@ -132,6 +132,23 @@ void arithmetic(benchmark::State& state, const std::string& a_text, const std::s
     }
 }
 
+// A compound operator in place, c op= b and c op= -b in turn, so that c keeps its length: one
+// iteration is both.
+template <typename Lib, typename Op>
+void compound(benchmark::State& state, const std::string& a_text, const std::string& b_text,
+              Op op) {
+    typename Lib::Number c = Lib::from(a_text);
+    const typename Lib::Number b = Lib::from(b_text);
+    const typename Lib::Number minus_b = -b;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(b);
+        op(c, b);
+        benchmark::DoNotOptimize(c);
+        op(c, minus_b);
+        benchmark::DoNotOptimize(c);
+    }
+}
+
 // a op b for a comparison: its answer is an int.
 template <typename Lib, typename Op>
 void comparison(benchmark::State& state, const std::string& a_text, const std::string& b_text,
@@ -212,6 +229,13 @@ const auto times = [](auto& c, const auto& x, const auto& y) { c = x * y; };
 const auto quotient = [](auto& c, const auto& x, const auto& y) { c = x / y; };
 const auto remainder = [](auto& c, const auto& x, const auto& y) { c = x % y; };
 const auto less = [](const auto& x, const auto& y) { return x < y ? 1 : 0; };
+const auto plus_in_place = [](auto& c, const auto& y) { c += y; };
+const auto minus_in_place = [](auto& c, const auto& y) { c -= y; };
+// c = x, then c *= y: the copy is what a product in place starts from.
+const auto times_in_place = [](auto& c, const auto& x, const auto& y) {
+    c = x;
+    c *= y;
+};
 
 // `text` with its last digit changed: a value that differs from it in the last digit only.
 std::string last_digit_changed(std::string text) {
@@ -253,6 +277,17 @@ void register_table() {
     });
     triple("a-b/both positive, borrowing/126 digits",
            [a, c](benchmark::State& s, auto lib) { arithmetic<decltype(lib)>(s, a, c, minus); });
+    // The compound forms, in place: the sum's rows as += and -= of b and -b in turn, the
+    // product's from a copy of the first factor.
+    triple("a+=b/b and -b in turn/126 digits", [a, c](benchmark::State& s, auto lib) {
+        compound<decltype(lib)>(s, a, c, plus_in_place);
+    });
+    triple("a-=b/b and -b in turn/126 digits", [a, c](benchmark::State& s, auto lib) {
+        compound<decltype(lib)>(s, a, c, minus_in_place);
+    });
+    triple("a*=b/from a copy/63 by 63 digits", [a63, b63](benchmark::State& s, auto lib) {
+        arithmetic<decltype(lib)>(s, a63, b63, times_in_place);
+    });
     triple("a<b/differing in the last digit/126 digits",
            [a, b](benchmark::State& s, auto lib) { comparison<decltype(lib)>(s, a, b, less); });
     // Products of up to 127 digits: the square of a half, a long by a middling factor, a digit.

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>  // std::integer_sequence, for the products of a fixed shape
 
 #include "platform.h"
 #include "words.h"
@@ -198,24 +199,86 @@ constexpr int shift_digits_down(Limb* r, const Limb* a, int n, int k) noexcept {
     return left;
 }
 
-// p = a * b for a of na and b of nb limbs, na + nb limbs, p apart from a and b: long
-// multiplication column by column, from the right (product scanning). Column k sums a[i] *
-// b[k - i] for every pair, and the carry from the column before; it keeps its last eight digits
-// and carries the rest, in one split a column rather than one a product. 64 bits hold the sum
-// for factors of up to 1,800 limbs (products below 10^16); each column's products do not wait
-// on the carry, so the machine works on them while the carry of the column before is split.
-constexpr void multiply(Limb* p, const Limb* a, int na, const Limb* b, int nb) noexcept {
+// ---- Long multiplication ---------------------------------------------------------------------
+// Column by column, from the right (product scanning): column k sums s[i] * l[k - i] for every
+// pair, and the carry from the column before; it keeps its last eight digits and carries the
+// rest, one split a column rather than one a product. 64 bits hold the sum: at most 16 products
+// below 10^16 and a carry below 2^40. The shape is fixed by the shorter factor's length, known
+// at compile time, so that every column's sum is a fixed run of products with no loop to
+// leave: the columns where the shorter factor's first limbs meet the longer one's (the ramp up),
+// those where all its limbs do (a loop of one body), and those where its last limbs do (the
+// ramp down). The products of a column do not wait on the carry, so the machine works on them
+// while the carry of the column before is split.
+
+// The most limbs the shorter factor of a product may have: a value's.
+constexpr int longest_short_factor = value_limbs;
+
+// The sum of s[First + i] * l[k - First - i] over the indices i.
+template <int First, int... I>
+constexpr std::uint64_t column_products(const Limb* s, const Limb* l, int k,
+                                        std::integer_sequence<int, I...> /*i*/) noexcept {
+    return (std::uint64_t{0} + ... + (std::uint64_t{s[First + I]} * l[k - First - I]));
+}
+// The same for the limbs First .. Last of s.
+template <int First, int Last>
+constexpr std::uint64_t column_products(const Limb* s, const Limb* l, int k) noexcept {
+    return column_products<First>(s, l, k, std::make_integer_sequence<int, Last - First + 1>{});
+}
+
+// p[k] = the column's last eight digits, with the carry in; the rest carried out.
+constexpr void settle_column(Limb* p, int k, std::uint64_t total, std::uint64_t& carry) noexcept {
+    total += carry;
+    carry = total / limb_base;
+    p[k] = static_cast<Limb>(total - carry * limb_base);
+}
+
+// The columns 0 .. Ns - 2 (K), where the limbs 0 .. k of s meet l.
+template <int Ns, int... K>
+constexpr void ramp_up([[maybe_unused]] Limb* p, [[maybe_unused]] const Limb* s,
+                       [[maybe_unused]] const Limb* l, [[maybe_unused]] std::uint64_t& carry,
+                       std::integer_sequence<int, K...> /*k*/) noexcept {
+    (settle_column(p, K, column_products<0, K>(s, l, K), carry), ...);
+}
+// The columns nl + D, where the limbs D + 1 .. Ns - 1 of s meet l.
+template <int Ns, int... D>
+constexpr void ramp_down([[maybe_unused]] Limb* p, [[maybe_unused]] const Limb* s,
+                         [[maybe_unused]] const Limb* l, [[maybe_unused]] int nl,
+                         [[maybe_unused]] std::uint64_t& carry,
+                         std::integer_sequence<int, D...> /*d*/) noexcept {
+    (settle_column(p, nl + D, column_products<D + 1, Ns - 1>(s, l, nl + D), carry), ...);
+}
+
+// p = s * l for s of Ns limbs and l of nl >= Ns, Ns + nl limbs.
+template <int Ns>
+constexpr void multiply_shape(Limb* p, const Limb* s, const Limb* l, int nl) noexcept {
     std::uint64_t carry = 0;
-    const int columns = na + nb;
-    for (int k = 0; k < columns - 1; ++k) {
-        const int first = k < nb ? 0 : k - nb + 1;  // i from here to `last`
-        const int last = k < na ? k : na - 1;
-        std::uint64_t total = carry;
-        for (int i = first; i <= last; ++i) total += std::uint64_t{a[i]} * b[k - i];
-        carry = total / limb_base;
-        p[k] = static_cast<Limb>(total - carry * limb_base);
+    ramp_up<Ns>(p, s, l, carry, std::make_integer_sequence<int, Ns - 1>{});
+    for (int k = Ns - 1; k < nl; ++k)
+        settle_column(p, k, column_products<0, Ns - 1>(s, l, k), carry);
+    ramp_down<Ns>(p, s, l, nl, carry, std::make_integer_sequence<int, Ns - 1>{});
+    p[Ns + nl - 1] = static_cast<Limb>(carry);  // below 10^8: the product has Ns + nl limbs
+}
+
+// The shape of ns limbs, 1 <= ns <= Ns, found from the largest down.
+template <int Ns>
+constexpr void multiply_by_shape(Limb* p, const Limb* s, int ns, const Limb* l, int nl) noexcept {
+    if constexpr (Ns > 1) {
+        if (ns < Ns) {
+            multiply_by_shape<Ns - 1>(p, s, ns, l, nl);
+            return;
+        }
     }
-    p[columns - 1] = static_cast<Limb>(carry);  // below 10^8: the product has `columns` limbs
+    multiply_shape<Ns>(p, s, l, nl);
+}
+
+// p = a * b for a of na >= 1 and b of nb >= 1 limbs, the shorter of at most 16: na + nb limbs,
+// p apart from a and b.
+constexpr void multiply(Limb* p, const Limb* a, int na, const Limb* b, int nb) noexcept {
+    if (na <= nb) {
+        multiply_by_shape<longest_short_factor>(p, a, na, b, nb);
+    } else {
+        multiply_by_shape<longest_short_factor>(p, b, nb, a, na);
+    }
 }
 
 // ---- Numbers ----------------------------------------------------------------------------------
