@@ -219,8 +219,8 @@ public:
     // divisor throws std::domain_error; nothing else can fail. The quotient's sign flag is the
     // exclusive or of the two flags and the remainder's that of *this, for a zero result too.
     //
-    // Quotient, by long division in limbs of eight digits (short division for a divisor of up to
-    // eight digits).
+    // Quotient, by long division in limbs of eight digits: short division for a divisor of up to
+    // eight digits, division by a reciprocal for one of nine to sixteen.
     [[nodiscard]] constexpr HugeInt operator/(const HugeInt& hi) const;
     // Remainder of the same division.
     [[nodiscard]] constexpr HugeInt operator%(const HugeInt& hi) const;
@@ -406,9 +406,10 @@ public:
 
 private:
     // Invariants, kept by every operation that produces a value:
-    // - cells 0 .. ndigits - 1 hold the digits, 0 to 9, least significant first; the cells above
-    //   carry no meaning and may hold anything an operation left there, but every constructor
-    //   starts all 300 at 0, so that copying the whole object reads no indeterminate byte;
+    // - cells 0 .. ndigits - 1 hold the digits, 0 to 9, least significant first, and the cells
+    //   above them hold 0; every constructor starts all the bytes of the object at 0 (the bits
+    //   beside the count and the sign too), so that copying the whole object reads no
+    //   indeterminate byte and equal representations are equal bytes;
     // - normal form: ndigits is 0 for zero, and otherwise digit[ndigits - 1] is not 0;
     // - ndigits is at most max_digits, the most the 8-bit count holds;
     // - sign set means negative; the flag of a zero carries no meaning.

@@ -24,8 +24,10 @@ struct Access {
     static constexpr bool is_negative(const HugeInt& h) noexcept {
         return h.ndigits != 0 && h.sign != 0;
     }
-    // Sets the count and the sign flag; the caller has put the digits in normal form.
+    // Sets the count and the sign flag; the caller has put the digits in normal form, and 0 in
+    // the cells above them up to the old count. Cells a shorter count leaves behind are set to 0.
     static constexpr void set(HugeInt& h, int count, bool sign_flag) noexcept {
+        for (int k = count; k < h.ndigits; ++k) h.digit[k] = 0;
         h.ndigits = static_cast<std::int8_t>(count);
         h.sign = sign_flag ? 1U : 0U;
     }

@@ -279,8 +279,9 @@ constexpr std::uint64_t divide_wide(std::uint64_t high, std::uint64_t low,
 // multiplication with a reciprocal made once (the round-up method of Granlund and Montgomery),
 // which is quicker than a division instruction. With l the least number such that d <= 2^l and
 // k = 62 + l, the reciprocal is m = floor(2^k / d) + 1, so m * d = 2^k + e with 0 < e <= d <=
-// 2^l, and then floor(x * m / 2^k) = floor(x / d) for every x < 2^62 (the excess x * e / 2^k
-// stays below 1 / d). m < 2^63 + 1. The portable form divides.
+// 2^l, and then floor(x * m / 2^k) = floor(x / d) for every x < 2^62: x * m / 2^k exceeds x / d
+// by x * e / (d * 2^k) < 2^62 * 2^l / (d * 2^(62 + l)) = 1 / d, too little to reach the next
+// multiple of 1 / d. m < 2^63 + 1. The portable form divides.
 class Divisor {
 public:
     constexpr explicit Divisor(std::uint32_t d) noexcept : d_(d) {
