@@ -146,7 +146,7 @@ public:
         : HugeInt(static_cast<unsigned long long>(i), false) {}
     // cppcheck-suppress noExplicitConstructor
     constexpr HugeInt(unsigned long long i) noexcept : HugeInt(i, false) {}
-#if defined(__SIZEOF_INT128__)
+#if HUGEINT_INT128
     // cppcheck-suppress noExplicitConstructor
     constexpr HugeInt(detail::Int128 i) noexcept : HugeInt(detail::magnitude_of(i), i <= 0) {}
     // cppcheck-suppress noExplicitConstructor
@@ -439,7 +439,7 @@ private:
 
     // The value with magnitude `magnitude` and sign flag `negative`.
     constexpr HugeInt(unsigned long long magnitude, bool negative) noexcept;
-#if defined(__SIZEOF_INT128__)
+#if HUGEINT_INT128
     constexpr HugeInt(detail::UInt128 magnitude, bool negative) noexcept;
 #endif
 

@@ -23,7 +23,7 @@ constexpr HugeInt::HugeInt(unsigned long long magnitude, bool negative) noexcept
     ndigits = static_cast<std::int8_t>(count);
 }
 
-#if defined(__SIZEOF_INT128__)
+#if HUGEINT_INT128
 constexpr HugeInt::HugeInt(detail::UInt128 magnitude, bool negative) noexcept : HugeInt() {
     sign = negative ? 1U : 0U;
     // Nineteen digits at a time by 128-bit division while the rest has more than 64 bits (twice

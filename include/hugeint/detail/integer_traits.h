@@ -6,19 +6,19 @@
 #include <limits>
 #include <type_traits>
 
+#include "platform.h"
+
 namespace hugeint {
 
 class HugeInt;
 
 namespace detail {
 
-#if defined(__SIZEOF_INT128__)
-// The compiler's 128-bit integers, built-in integers like the others. In a strict mode
-// (-std=c++17 rather than gnu++17) the standard library's traits need not know them:
+#if HUGEINT_INT128
+// The compiler's 128-bit integers (platform.h), built-in integers like the others. In a strict
+// mode (-std=c++17 rather than gnu++17) the standard library's traits need not know them:
 // std::is_integral and std::is_signed are false there. So the library asks its own traits below,
-// which know them in every mode. (__extension__: -Wpedantic warns of the type's name otherwise.)
-__extension__ using Int128 = __int128;
-__extension__ using UInt128 = unsigned __int128;
+// which know them in every mode.
 template <typename T>
 struct Is128Bits : std::bool_constant<std::is_same_v<T, Int128> || std::is_same_v<T, UInt128>> {};
 template <typename T>
@@ -55,7 +55,7 @@ using IfOperands = std::enable_if_t<is_operand<A> && is_operand<B>, int>;
 
 // The unsigned type that holds every magnitude of the built-in integer type T: unsigned long
 // long for every type but the 128-bit ones.
-#if defined(__SIZEOF_INT128__)
+#if HUGEINT_INT128
 template <typename T>
 using Magnitude = std::conditional_t<Is128Bits<T>::value, UInt128, unsigned long long>;
 #else

@@ -25,7 +25,21 @@
 #include <emmintrin.h>  // the conversion of two words of cells to limbs and back
 #endif
 
+// Whether the compiler has 128-bit integers: then HugeInt converts from and to them too.
+#if defined(__SIZEOF_INT128__)
+#define HUGEINT_INT128 1
+#else
+#define HUGEINT_INT128 0
+#endif
+
 namespace hugeint::detail {
+
+#if HUGEINT_INT128
+// The compiler's 128-bit integers. (__extension__: -Wpedantic warns of the type's name
+// otherwise.)
+__extension__ using Int128 = __int128;
+__extension__ using UInt128 = unsigned __int128;
+#endif
 
 // True while a constant expression is being evaluated, false at run time. Where the compiler
 // offers no way to tell, it answers true, and the portable leaves below serve at run time too.
@@ -236,10 +250,9 @@ struct WideProduct {
     std::uint64_t low;
 };
 constexpr WideProduct multiply_wide(std::uint64_t a, std::uint64_t b) noexcept {
-#if defined(__SIZEOF_INT128__)
+#if HUGEINT_INT128
     if (!portable()) {
-        __extension__ using Wide = unsigned __int128;
-        const Wide p = static_cast<Wide>(a) * b;
+        const UInt128 p = static_cast<UInt128>(a) * b;
         return {static_cast<std::uint64_t>(p >> 64), static_cast<std::uint64_t>(p)};
     }
 #endif
@@ -256,10 +269,9 @@ constexpr WideProduct multiply_wide(std::uint64_t a, std::uint64_t b) noexcept {
 // in base 2, a bit of the dividend brought down at a time.
 constexpr std::uint64_t divide_wide(std::uint64_t high, std::uint64_t low,
                                     std::uint64_t d) noexcept {
-#if defined(__SIZEOF_INT128__)
+#if HUGEINT_INT128
     if (!portable()) {
-        __extension__ using Wide = unsigned __int128;
-        return static_cast<std::uint64_t>((static_cast<Wide>(high) << 64 | low) / d);
+        return static_cast<std::uint64_t>((static_cast<UInt128>(high) << 64 | low) / d);
     }
 #endif
     std::uint64_t quotient = 0;
