@@ -31,6 +31,11 @@ struct Access {
         h.ndigits = static_cast<std::int8_t>(count);
         h.sign = sign_flag ? 1U : 0U;
     }
+    // Sets a count at least the old one, the sign flag left as it is: for a result that grew
+    // over its target's digits.
+    static constexpr void set_grown_count(HugeInt& h, int count) noexcept {
+        h.ndigits = static_cast<std::int8_t>(count);
+    }
     // Sets the sign flag alone.
     static constexpr void set_sign(HugeInt& h, bool sign_flag) noexcept {
         h.sign = sign_flag ? 1U : 0U;

@@ -45,7 +45,7 @@ constexpr bool add_magnitudes(const HugeInt& a, const HugeInt& b, HugeInt& out) 
     store_word(r + k, add_columns(u, v, carry));
     const int count = r[n] == 0 ? n : n + 1;
     if (count > HugeInt::max_digits) return false;
-    Access::set(out, count, Access::sign_flag(out));
+    Access::set_grown_count(out, count);  // out is a, b or a zero: its count was at most n
     return true;
 }
 

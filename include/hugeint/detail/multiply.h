@@ -97,7 +97,7 @@ constexpr bool times_digit(const HugeInt& a, int d, HugeInt& out) noexcept {
     }
     const int count = r[n] == 0 ? n : n + 1;
     if (count > HugeInt::max_digits) return false;
-    Access::set(out, count, Access::sign_flag(out));
+    Access::set_grown_count(out, count);  // out is a or a zero: its count was at most n
     return true;
 }
 
@@ -116,7 +116,7 @@ constexpr bool short_multiply(const HugeInt& a, unsigned m, HugeInt& out) noexce
         if (high != 0) x.limb[x.size++] = high;
     }
     if (digit_count(x) > HugeInt::max_digits) return false;
-    Access::set(out, cells_of_limbs(x, Access::cells(out)), Access::sign_flag(out));
+    Access::set_grown_count(out, cells_of_limbs(x, Access::cells(out)));  // out: a or a zero
     return true;
 }
 
@@ -153,7 +153,12 @@ constexpr bool multiply_by_int(HugeInt& a, int b, bool b_sign) noexcept {
     if (m == 0) {
         Access::set(a, 0, Access::sign_flag(a));
     } else if (Access::count(a) + (m < 10 ? 1 : decimal_length(m)) <= HugeInt::max_digits) {
-        short_multiply(a, m, a);  // the product fits: in place
+        // The product fits: in place, a digit (as in a table of powers) by the word kernel.
+        if (m < 10) {
+            times_digit(a, static_cast<int>(m), a);
+        } else {
+            short_multiply(a, m, a);
+        }
     } else {
         HugeInt aside = Access::result();  // it may not: built aside, so that an overflow leaves a
         Access::set_sign(aside, Access::sign_flag(a));
