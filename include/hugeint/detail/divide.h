@@ -59,43 +59,96 @@ constexpr double leading_value(const Limb* x, int top) noexcept {
     return (static_cast<double>(x[top]) * limb_base + x[top - 1]) * limb_base + x[top - 2];
 }
 
-// Long division of u (nu limbs) by v (n >= 3 limbs, top limb not 0), nu >= n: Knuth's algorithm
-// D in base 10^8, the running remainder worked on in place in w[0 .. nu] (w holds u, and
-// w[nu] = 0: the room long division needs), the quotient's nu - n + 1 limbs into q. At step j
-// the remainder is the n + 1 limbs w[j .. j + n], the remainder of the step above with limb j
-// of the dividend brought down beside it, so it is less than 10^8 times v and the quotient limb
-// is below 10^8.
+// floor(x), or one more where x lies within 2^-22 below an integer, for |x| below 2^30: x is
+// raised by 2^31 so that truncation rounds it down, and the sum, rounded to 21 bits of x's
+// fraction, may reach that integer. The long division below takes an estimate within 10^-4 of
+// the quotient and rounded down either way, so it needs no more.
+constexpr std::int64_t rounded_down(double x) noexcept {
+    constexpr double raise = 2147483648.0;  // 2^31
+    return static_cast<std::int64_t>(x + raise) - (std::int64_t{1} << 31);
+}
+
+// Long division of u (nu limbs) by v (3 <= n <= 16 limbs, top limb not 0), nu >= n: Knuth's
+// algorithm D in base 10^8, with the carries of the running remainder settled once, at the end.
+// The quotient's nu - n + 1 limbs go into q, the remainder's n into r.
 //
-// Each quotient limb is estimated from the leading limbs, as one estimates a quotient digit by
-// eye: the top four limbs of the remainder over the top three of v, in floating point. Cutting
-// both to their leading limbs moves the quotient by less than 10^-8 (v's lead is at least
-// 10^16), and the rounding of the doubles by less than 10^-6 (a relative error of a few units of
-// 2^-53 on a quotient below 10^8): so the estimate is the true limb or one off, either way. The
-// remainder then shows which: below zero after the estimate times v is subtracted, the estimate
-// was too large and v is added back; still v or more, it was too small and v is subtracted once
-// more. The corrections repeat until the remainder lies in [0, v), so the result does not depend
-// on how the machine rounds.
-constexpr void long_divide(Limb* w, int nu, const Limb* v, int n, Limb* q) noexcept {
-    // The weight of each of the remainder's four leading limbs in the estimate: its place value
-    // over v's leading three, so that the four products do not wait on one another.
+// The running remainder is worked on in w[0 .. nu], unsettled limbs (limbs.h) that hold u at
+// first. At step j it is the n + 1 limbs w[j .. j + n]: the remainder of the step above, with
+// limb j of the dividend brought down beside it. Each quotient limb is estimated from the
+// leading limbs, as one estimates a quotient digit by eye: the top four limbs of the remainder
+// over the top three of v, in floating point, and rounded down. Then v times the estimate is
+// taken from the remainder, limb by limb with nothing carried, and the remainder's top limb is
+// folded into the one below it (w[j + n - 1] += 10^8 * w[j + n]), so that the remainder of the
+// next step is again n + 1 limbs.
+//
+// Bounds. Say each step's remainder R lies in [-V, 2V) (so at the first, where it is u's top n
+// limbs, below 10^(8 n) <= 10^8 V). Then the true quotient limb floor(R' / V) of the next, R' =
+// R * 10^8 + a limb, lies in [-10^8, 2 * 10^8]. A limb of w is moved by at most n estimates of
+// at most 2^28 times limbs below 10^8, so it stays below 2^59 in size, and the folded top
+// stays below 2^33 (R over 10^(8 (n - 1)), less what the limbs below it hold). In units of the
+// remainder's fourth limb, V is at least 10^16 and R' below 2V * 10^8, and the estimate is
+// within 10^-4 of R' / V: the limbs below the top four move R' by less than 10^10 units; v's
+// limbs below its top three move V by less than one; joined exactly, the top two limbs times
+// their weight are at most 2V * 10^8 + 2^86 in size, like the other two products (below 2^86),
+// and the doubles round each product and the sum by a few units of 2^-53 of that, which moves
+// the quotient by less than 2^-20 for the first term and 2^-15 for the second. So the estimate,
+// rounded down, is the true limb or one off either way, and R' less it times V is again in
+// [-V, 2V).
+// The quotient limbs are settled too, and a last remainder outside [0, V) is put right by one
+// addition or subtraction of v, with one taken from or given to the quotient.
+template <int Room>
+constexpr void long_divide(const Limb* u, int nu, const Limb* v, int n, Limb* q, Limb* r) noexcept {
+    // Every limb set here, so that the compiler need not clear the array before.
+    std::int64_t w[static_cast<std::size_t>(Room) + 1] = {};
+    for (int i = 0; i <= Room; ++i) w[i] = i < nu ? u[i] : 0;
+    // Quotient limb j, unsettled, goes where the remainder's top was at step j, w[j + n], which
+    // no step after it reaches.
+    std::int64_t* const digits = w + n;
+    // The weight of each of the remainder's three leading parts in the estimate: its place value
+    // over v's leading three limbs, so that the three products do not wait on one another.
     const double inverse = 1 / leading_value(v, n - 1);
     const double base = limb_base;
-    const double weight[4] = {inverse, base * inverse, base * base * inverse,
-                              base * base * base * inverse};
-    for (int j = nu - n; j >= 0; --j) {
-        Limb* const r = w + j;  // r[0 .. n]: the running remainder
-        const double estimate = (r[n] * weight[3] + r[n - 1] * weight[2]) +
-                                (r[n - 2] * weight[1] + r[n - 3] * weight[0]);
-        Limb q_limb = estimate >= limb_base - 1 ? limb_base - 1 : static_cast<Limb>(estimate);
-        auto top = static_cast<std::int64_t>(r[n]);
-        if (q_limb != 0) top -= multiply_subtract(r, v, n, q_limb);
-        for (; top < 0; --q_limb) top += add_n(r, r, v, n);  // too large: add v back
-        r[n] = static_cast<Limb>(top);
-        for (; r[n] != 0 || compare_n(r, v, n) >= 0; ++q_limb) {  // too small: subtract v again
-            r[n] -= subtract_n(r, r, v, n);
-        }
-        q[j] = q_limb;
+    const double weight[3] = {inverse, base * inverse, base * base * inverse};
+    // The remainder's top four limbs are carried from step to step in variables, not in w, so
+    // that no step waits for one stored and loaded again: `top`, the top two joined exactly (they
+    // may hold large parts of opposite signs, which doubles would lose each other's low digits
+    // in), then `third` and `fourth`. The steps work on the limbs below them in w.
+    constexpr std::int64_t b = limb_base;
+    const std::int64_t v1 = v[n - 1];
+    const std::int64_t v2 = v[n - 2];
+    const std::int64_t v3 = v[n - 3];
+    const std::int64_t v4 = n > 3 ? v[n - 4] : 0;  // with n = 3, the limb below is the dividend's
+    std::int64_t top = w[nu] * b + w[nu - 1];
+    std::int64_t third = w[nu - 2];
+    std::int64_t fourth = w[nu - 3];
+    for (int j = nu - n; j >= 0; --j) {  // the running remainder: w[j .. j + n]
+        const double estimate =
+            static_cast<double>(top) * weight[2] +
+            (static_cast<double>(third) * weight[1] + static_cast<double>(fourth) * weight[0]);
+        const std::int64_t q_limb = rounded_down(estimate);
+        const std::int64_t below = j + n - 4 >= 0 ? w[j + n - 4] : 0;  // the next step's fourth
+        subtract_multiple(w + j, v, n - 3, q_limb);
+        // The top three less their products, the top folded into the one below it.
+        top = (top - q_limb * v1) * b + (third - q_limb * v2);
+        third = fourth - q_limb * v3;
+        fourth = below - q_limb * v4;
+        digits[j] = q_limb;
     }
+    // The last remainder's top limbs back into w (top as one unsettled limb: below 2^59 there).
+    w[n - 1] = 0;
+    w[n - 2] = top;
+    w[n - 3] = third;
+    if (n > 3) w[n - 4] = fourth;
+    // The remainder settled, then put into [0, V); the quotient settled after the correction.
+    const std::int64_t carry = settle(r, w, n);
+    if (carry < 0) {
+        add_n(r, r, v, n);  // its carry out meets the -1
+        --digits[0];
+    } else if (carry > 0 || compare_n(r, v, n) >= 0) {
+        subtract_n(r, r, v, n);  // its borrow meets the 1, if there was one
+        ++digits[0];
+    }
+    settle(q, digits, nu - n + 1);
 }
 
 // The quotient and the remainder of u by v, v not zero, into whichever of `quot` and `rem` is
@@ -119,11 +172,10 @@ constexpr void divide(const Natural<U>& u, const Natural<V>& v, Natural<U>* quot
         hand_over(q, u.size, quot);
         return;
     }
-    Limb w[static_cast<std::size_t>(U) + 1] = {};  // the running remainder, one limb above u's
-    for (int i = 0; i < u.size; ++i) w[i] = u.limb[i];
-    long_divide(w, u.size, v.limb, v.size, q);
+    Limb r[static_cast<std::size_t>(V)] = {};
+    long_divide<U>(u.limb, u.size, v.limb, v.size, q, r);
     hand_over(q, u.size - v.size + 1, quot);
-    hand_over(w, v.size, rem);  // the limbs above the remainder are 0: it is below v
+    hand_over(r, v.size, rem);
 }
 
 // u / v and u % v alone, v not zero.

@@ -156,6 +156,33 @@ constexpr Limb multiply_subtract(Limb* r, const Limb* a, int n, Limb m) noexcept
     return static_cast<Limb>(c);
 }
 
+// Unsettled limbs: signed 64-bit limbs in base 10^8 that an operation lets run past 0 .. 10^8 - 1
+// for a while, so that its products need no split into a kept limb and a carried one until it
+// settles them once. A value sum w[i] * 10^(8 i) has many such forms.
+
+// w -= v * m over n limbs, unsettled, for |m| below 2^33: one product and one subtraction a limb,
+// nothing carried. Each limb moves by less than 2^60.
+constexpr void subtract_multiple(std::int64_t* w, const Limb* v, int n, std::int64_t m) noexcept {
+    for (int i = 0; i < n; ++i) w[i] -= m * std::int64_t{v[i]};
+}
+
+// out = w settled: limbs of 0 to 10^8 - 1 of the same value, over n limbs, for |w[i]| below
+// 2^59; answers the signed carry out of the top. Each carry is floor((w[i] + carry) / 10^8),
+// found by an unsigned division of the sum raised by 2^33 * 10^8 (above every |w[i] + carry|,
+// and below 2^63 with it).
+constexpr std::int64_t settle(Limb* out, const std::int64_t* w, int n) noexcept {
+    constexpr std::int64_t base = limb_base;
+    constexpr std::int64_t raise = (std::int64_t{1} << 33) * base;
+    std::int64_t carry = 0;
+    for (int i = 0; i < n; ++i) {
+        const std::int64_t t = w[i] + carry;
+        carry = static_cast<std::int64_t>(static_cast<std::uint64_t>(t + raise) / limb_base) -
+                (std::int64_t{1} << 33);
+        out[i] = static_cast<Limb>(t - carry * base);
+    }
+    return carry;
+}
+
 // q = a / d over n limbs, for a divisor below 10^8 given with its reciprocal; answers a % d.
 // Short division as taught, a limb for a digit: down from the top limb, each step brings down
 // the next limb beside the remainder (below d * 10^8 < 2^57), writes how many times d goes into
