@@ -203,4 +203,44 @@ TEST(LimbLayer, ProductsDividedByNearlyTheirFactors) {
     }
 }
 
+// Long division where its estimates are off either way and its quotient limbs run outside 0 ..
+// 10^8 - 1 before they are settled: divisors of 3 to 16 limbs whose top limb is 1 or 10^8 - 1,
+// with the limbs below all 0s or all 9s, and dividends of 9s, of a 1 and 0s, or a multiple of
+// the divisor and one off, at both widths.
+TEST(LimbLayer, LongDivisionAtItsEstimatesCorners) {
+    NumberGenerator gen(45);
+    for (int limbs = 3; limbs <= 16; ++limbs) {
+        const auto below = static_cast<std::size_t>(8 * (limbs - 1));
+        const std::string divisors[] = {
+            "1" + std::string(below, '0'),           "1" + std::string(below, '9'),
+            "99999999" + std::string(below, '0'),    "99999999" + std::string(below, '9'),
+            "1" + std::string(below - 1, '0') + "1", magnitude(gen, 8 * limbs)};
+        for (const std::string& divisor : divisors) {
+            const Limbs v = natural_of<16>(divisor);
+            const mpz_class gv = gmp_of(v);
+            const mpz_class k = gmp_of(natural_of<16>(magnitude(gen, 127)));
+            const std::string dividends[] = {
+                std::string(254, '9'),           std::string(127, '9'),
+                "1" + std::string(253, '0'),     mpz_class(gv * k).get_str(),
+                mpz_class(gv * k - 1).get_str(), mpz_class(gv * k + gv - 1).get_str()};
+            for (const std::string& dividend : dividends) {
+                const WideLimbs u = natural_of<32>(dividend);
+                WideLimbs q;
+                Limbs r;
+                hugeint::detail::divide(u, v, &q, &r);
+                const mpz_class gu = gmp_of(u);
+                ASSERT_TRUE(is_normal(q) && is_normal(r)) << dividend << " / " << divisor;
+                ASSERT_EQ(gmp_of(q), mpz_class(gu / gv)) << dividend << " / " << divisor;
+                ASSERT_EQ(gmp_of(r), mpz_class(gu % gv)) << dividend << " % " << divisor;
+                if (dividend.size() <= 128) {
+                    const Limbs short_u = natural_of<16>(dividend);
+                    ASSERT_EQ(gmp_of(hugeint::detail::quotient_of(short_u, v)), mpz_class(gu / gv));
+                    ASSERT_EQ(gmp_of(hugeint::detail::remainder_of(short_u, v)),
+                              mpz_class(gu % gv));
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
