@@ -162,20 +162,26 @@ constexpr void divide(const Natural<U>& u, const Natural<V>& v, Natural<U>* quot
         if (quot != nullptr) *quot = Natural<U>();
         return;
     }
-    Limb q[static_cast<std::size_t>(U)] = {};
+    // The quotient's limbs straight into *quot: every path below has read the limbs of u and v
+    // that it needs before it writes the quotient's limb of the same place or any at all.
+    Natural<U> unwanted;
+    Natural<U>& q = quot != nullptr ? *quot : unwanted;
     if (v.size <= 2) {
         const std::uint64_t divisor =
             v.size == 1 ? v.limb[0] : std::uint64_t{v.limb[1]} * limb_base + v.limb[0];
-        const std::uint64_t r = v.size == 1 ? divide_limb(q, u.limb, u.size, Divisor(v.limb[0]))
-                                            : divide_two_limbs(q, u.limb, u.size, divisor);
+        const std::uint64_t r = v.size == 1
+                                    ? divide_limb(q.limb, u.limb, u.size, Divisor(v.limb[0]))
+                                    : divide_two_limbs(q.limb, u.limb, u.size, divisor);
+        q.size = u.size;
         if (rem != nullptr) *rem = limbs_of<V>(r);
-        hand_over(q, u.size, quot);
-        return;
+    } else {
+        Limb r[static_cast<std::size_t>(V)] = {};  // apart: v is read until the last correction
+        const int size = u.size - v.size + 1;
+        long_divide<U>(u.limb, u.size, v.limb, v.size, q.limb, r);
+        q.size = size;
+        hand_over(r, v.size, rem);
     }
-    Limb r[static_cast<std::size_t>(V)] = {};
-    long_divide<U>(u.limb, u.size, v.limb, v.size, q, r);
-    hand_over(q, u.size - v.size + 1, quot);
-    hand_over(r, v.size, rem);
+    q.trim();
 }
 
 // u / v and u % v alone, v not zero.
