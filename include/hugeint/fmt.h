@@ -1,14 +1,23 @@
-// fmt::formatter for hugeint::HugeInt: decimal text with fmt's fill, alignment, sign and width.
+// fmt::formatter for hugeint::HugeInt: every format that fmt takes for a built-in integer, and
+// the text it writes for one.
 //
-// `fmt::format("{:*^+12}", h)` writes what fmt writes for a built-in integer of the same value:
-// the same fill (one code point), alignment (<, >, ^; numbers go right by default), sign (+, -,
-// space), zero padding after the sign (`0`), width (a number, or `{}`, `{0}`, `{name}` taken from
-// an integer argument, a 128-bit one too; but one past 64 bits, which fmt 9 cuts to its low 64
-// bits, is refused as too big) and type (`d` or none). Everything else a built-in integer would
-// take, a base (x, o, b), a character (c), `#` and `L`, and the precision that integers refuse
-// too, is refused when the format string is parsed, with fmt::format_error, so a format string
-// checked at compile time (C++20, or FMT_STRING) does not compile with it. Every zero prints as
-// "0".
+// `fmt::format("{:*^+#12x}", h)` writes what fmt 9 writes for a long long of the same value; past
+// 64 bits, what it writes for an __int128, and past 128 bits the same by the same rules: a fill
+// of one code point ('}' too, not '{') before an alignment (<, >, ^; numbers go right by
+// default, `c` left), a sign (+, -, space), `#` (the prefix 0b, 0B, 0 (not before a zero), 0x or
+// 0X, after the sign: `{:#010x}` of -255 is "-0x00000ff"), `0` (zeros after the sign and prefix;
+// beside an alignment, zeros in place of the fill: `{:<05}` of 42 is "42000"), a width (a number,
+// or `{}`, `{0}`, `{name}` taken from an integer argument, a 128-bit one too; but one past 64
+// bits, which fmt 9 cuts to its low 64 bits, is refused as too big), `L` (the locale's digit
+// grouping, of decimal digits only; with `0` the zeros go before the sign as a fill: `{:08L}` of
+// -42 is "00000-42") and the type: d or none, b, B, o, x, X, or c, the character of the value's
+// magnitude (fmt 9's: `{:c}` of -65 is "A"), for a value in char's range only (fmt 9 casts a long
+// long; a HugeInt has no cast, and fmt::format_error is thrown). What fmt refuses for a built-in
+// integer, a precision and the other types, is refused when the format string is parsed, with
+// fmt::format_error, so a format string checked at compile time (C++20, or FMT_STRING) does not
+// compile with it. Every zero prints as "0". One text is not fmt's: with `0` beside a fill of
+// several bytes, fmt 9 turns only the fill's first byte into '0', which leaves bytes that are no
+// UTF-8; here the fill becomes "0" whole.
 //
 // Needs fmt 9 (Debian's libfmt-dev); the rest of the library does not use fmt.
 

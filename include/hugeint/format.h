@@ -1,14 +1,19 @@
-// std::formatter for hugeint::HugeInt: decimal text with std::format's fill, alignment, sign and
-// width.
+// std::formatter for hugeint::HugeInt: every set of format options that std::format takes for a
+// long long, and the text it writes for one.
 //
-// `std::format("{:*^+12}", h)` writes what std::format writes for a long long of the same value,
-// by std::format's rules: a fill of one code point, not '{' or '}', before an alignment (<, >,
-// ^; numbers go right by default), a sign (+, -, space), `#` (which adds nothing to decimal
-// digits), zero padding after the sign (`0`, ignored where an alignment is given), a width (a
-// number, or `{}` or `{0}` taken from an argument of a standard integer type) and the type `d` or
-// none. A precision, `L` and the other presentations of an integer (b, B, o, x, X, c) are refused
-// with std::format_error when the format string is parsed, so a constant format string with one
-// of them does not compile. Every zero prints as "0".
+// `std::format("{:*^+#12x}", h)` writes what std::format writes for a long long of the same
+// value; past 64 bits, what libc++ writes for an __int128, and past 128 bits the same by the same
+// rules. By std::format's rules: a fill of one code point, not '{' or '}', before an alignment (<,
+// >, ^; numbers go right by default, `c` left), a sign (+, -, space), `#` (the prefix 0b, 0B, 0
+// (not before a zero), 0x or 0X, after the sign: `{:#010x}` of -255 is "-0x00000ff"), `0` (zeros
+// after the sign and prefix, ignored where an alignment is given: `{:<05}` of 42 is "42   "), a
+// width (a number that does not begin with 0, or `{}` or `{0}` taken from an argument of a
+// standard integer type), `L` (the locale's digit grouping, in every base, the zeros of `0` after
+// the prefix; the locale's group sizes read as libc++ 19 reads them) and the type: d or none, b,
+// B, o, x, X, or c, the character of a value in char's range (another is an error, as for a long
+// long), which takes no sign, `#` or `0`. A precision and the other types are refused with
+// std::format_error when the format string is parsed, so a constant format string with one of
+// them does not compile. Every zero prints as "0".
 //
 // Where the standard library has no std::format (no __cpp_lib_format, as with libstdc++ 12, or
 // before C++20), this header declares nothing.
