@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <limits>
 #include <locale>
 #include <string>
 #include <vector>
@@ -181,18 +180,14 @@ TEST(Fmt, DigitGroupingOfTheGlobalLocale) {
 // magnitude: fmt 9 writes 'A' for -65), with every option beside it; a value outside char's
 // range, which fmt 9 casts, is an error.
 TEST(Fmt, Character) {
-    using limits = std::numeric_limits<char>;
     for (const char* format : character_formats()) {
-        for (long long c = limits::min(); c <= limits::max(); ++c) {
+        for (long long c = CHAR_MIN; c <= CHAR_MAX; ++c) {
             SCOPED_TRACE(std::string(format) + " " + std::to_string(c));
             EXPECT_EQ(formatted(format, HugeInt(c)), formatted(format, c));
         }
-        const HugeInt outside[] = {HugeInt(limits::min()) - 1,
-                                   HugeInt(limits::max()) + 1,
-                                   HugeInt(1000),
-                                   HugeInt(-1000),
-                                   HugeInt(LLONG_MIN),
-                                   HugeInt(std::string(127, '9'))};
+        const HugeInt outside[] = {HugeInt(CHAR_MIN) - 1, HugeInt(CHAR_MAX) + 1,
+                                   HugeInt(1000),         HugeInt(-1000),
+                                   HugeInt(LLONG_MIN),    HugeInt(std::string(127, '9'))};
         for (const HugeInt& h : outside) {
             SCOPED_TRACE(std::string(format) + " " + fmt::format("{}", h));
             EXPECT_EQ(formatted(format, h), "error");

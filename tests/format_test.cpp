@@ -299,18 +299,14 @@ TEST(StdFormat, DigitGroupingOfTheGlobalLocale) {
 // beside it (std::format refuses a sign, `#` and `0` there); a value outside char's range is an
 // error, as for a long long.
 TEST(StdFormat, Character) {
-    using limits = std::numeric_limits<char>;
     for (const char* format : character_formats()) {
-        for (long long c = limits::min(); c <= limits::max(); ++c) {
+        for (long long c = CHAR_MIN; c <= CHAR_MAX; ++c) {
             SCOPED_TRACE(std::string(format) + " " + std::to_string(c));
             EXPECT_EQ(formatted(format, HugeInt(c)), formatted(format, c));
         }
-        const HugeInt outside[] = {HugeInt(limits::min()) - 1,
-                                   HugeInt(limits::max()) + 1,
-                                   HugeInt(1000),
-                                   HugeInt(-1000),
-                                   HugeInt(LLONG_MIN),
-                                   HugeInt(std::string(127, '9'))};
+        const HugeInt outside[] = {HugeInt(CHAR_MIN) - 1, HugeInt(CHAR_MAX) + 1,
+                                   HugeInt(1000),         HugeInt(-1000),
+                                   HugeInt(LLONG_MIN),    HugeInt(std::string(127, '9'))};
         for (const HugeInt& h : outside) {
             SCOPED_TRACE(std::string(format) + " " + std::format("{}", h));
             EXPECT_EQ(formatted(format, h), "error");

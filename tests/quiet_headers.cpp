@@ -133,13 +133,12 @@ double conversions(const HugeInt& h) {
 // every argument type), in every presentation, with a locale's digit grouping.
 std::size_t formatted(const HugeInt& h) {
     std::string text;
-    const std::locale locale;
 #if defined(QUIET_WITH_FMT)
     char buffer[16];
     text += fmt::format("{} {:*^+12d} {:08} {:{}} {:<{}}", h, h, h, h, 20, h, 9LL);
     text +=
         fmt::format("{:#x} {:X} {:+#010b} {:B} {:o} {:c} {:L} {:é^#12Lx}", h, h, h, h, h, h, h, h);
-    text += fmt::format(locale, "{:08L}", h);
+    text += fmt::format(std::locale(), "{:08L}", h);
     text += fmt::format(FMT_STRING("{:>10}"), h);
     text += fmt::format(fmt::runtime("{:{w}}"), h, fmt::arg("w", 5));
     fmt::format_to(std::back_inserter(text), "{: }", h);
@@ -151,7 +150,7 @@ std::size_t formatted(const HugeInt& h) {
     text += std::format("{0:{1}}", h, 12);
     text +=
         std::format("{:#x} {:X} {:+#010b} {:B} {:o} {:c} {:L} {:é^#12Lx}", h, h, h, h, h, h, h, h);
-    text += std::format(locale, "{:08L}", h);
+    text += std::format(std::locale(), "{:08L}", h);
     std::format_to(std::back_inserter(text), "{:<{}}", h, 7U);
     std::format_to_n(characters, sizeof characters, "{:-^30}", h);
     const std::size_t width = text.size();

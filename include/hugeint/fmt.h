@@ -115,7 +115,7 @@ private:
     static int width_argument(const Arg& arg, FormatContext& ctx) {
         if (!arg) ctx.on_error("argument not found");
         const char* error = nullptr;
-        const int width = fmt::visit_format_arg(
+        const int given = fmt::visit_format_arg(
             [&error](auto v) -> int {
                 if constexpr (is_width_type<decltype(v)>) {
                     const int w = width_from_integer(v);
@@ -128,7 +128,7 @@ private:
             },
             arg);
         if (error != nullptr) ctx.on_error(error);
-        return width;
+        return given;
     }
 };
 

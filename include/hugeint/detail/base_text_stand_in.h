@@ -17,8 +17,7 @@
 namespace hugeint {
 
 // `base` is 2 to 36.
-constexpr std::to_chars_result to_chars(char* first, char* last, const HugeInt& value,
-                                        int base) noexcept {
+constexpr std::to_chars_result to_chars(char* first, char* last, const HugeInt& value, int base) {
     // The largest power of the base within eight decimal digits, which HugeInt divides by short
     // division, and the digits it holds.
     long long chunk = base;
@@ -33,10 +32,11 @@ constexpr std::to_chars_result to_chars(char* first, char* last, const HugeInt& 
     HugeInt rest = abs(value);
     do {
         const HugeIntDiv split = div(rest, HugeInt(chunk));
-        auto part = static_cast<long long>(split.rem);
         rest = split.quot;
         // Every digit of a lower part, its zeros too; of the top part only the significant ones.
-        for (int k = 0; k < chunk_digits && (part != 0 || static_cast<bool>(rest)); ++k) {
+        const bool top = !static_cast<bool>(rest);
+        auto part = static_cast<long long>(split.rem);
+        for (int k = 0; k < chunk_digits && (!top || part > 0); ++k) {
             const auto digit = static_cast<int>(part % base);
             reversed[count++] = static_cast<char>(digit < 10 ? '0' + digit : 'a' + digit - 10);
             part /= base;

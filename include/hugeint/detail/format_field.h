@@ -22,6 +22,7 @@
 #ifndef HUGEINT_DETAIL_FORMAT_FIELD_H
 #define HUGEINT_DETAIL_FORMAT_FIELD_H
 
+#include <climits>
 #include <limits>
 #include <locale>
 #include <string>
@@ -306,6 +307,11 @@ constexpr bool groups_digits(const FieldFormat& field) noexcept {
            (field.type == Presentation::decimal || !Library::quirks.groups_decimal_only);
 }
 
+// A group size as both libraries read it: the value of the char, which may be signed.
+constexpr int group_size(char size) noexcept {
+    return size;  // NOLINT(*-signed-char-misuse,cert-str34-c): the char's own value is meant
+}
+
 // The sizes of the groups that `count` digits fall into by `grouping`, from the last digits to
 // the first, by the library's rule, into `groups`, which has room for count + 1; returns how
 // many there are, a separator between each two.
@@ -317,8 +323,8 @@ constexpr int digit_groups(GroupRule rule, int count, const DigitGrouping& group
     if (rule == GroupRule::fmt9) {
         if (!sizes.empty() && grouping.separator != '\0') {
             for (std::size_t k = 0;; ++k) {
-                const int size = sizes[k < sizes.size() ? k : sizes.size() - 1];
-                if (size <= 0 || size == std::numeric_limits<char>::max() || size >= rest) break;
+                const int size = group_size(sizes[k < sizes.size() ? k : sizes.size() - 1]);
+                if (size <= 0 || size == CHAR_MAX || size >= rest) break;
                 groups[n++] = size;
                 rest -= size;
             }
@@ -326,13 +332,13 @@ constexpr int digit_groups(GroupRule rule, int count, const DigitGrouping& group
         groups[n++] = rest;
         return n;
     }
-    if (sizes.empty() || count <= sizes[0]) {
+    if (sizes.empty() || count <= group_size(sizes[0])) {
         groups[n++] = count;
         return n;
     }
     const std::size_t last = sizes.size() - 1;
     for (std::size_t k = 0;;) {
-        const int size = sizes[k];
+        const int size = group_size(sizes[k]);
         if (size < 0 || (size == 0 && k == last)) break;
         if (size >= rest) {
             groups[n++] = rest;
@@ -381,9 +387,7 @@ constexpr int padding_before(Align align, int padding, Align by_default) noexcep
 template <typename Library, typename FormatContext>
 constexpr auto write_character(FormatContext& ctx, const HugeInt& value, const FieldFormat& field,
                                int width) -> decltype(ctx.out()) {
-    constexpr int least = std::numeric_limits<char>::min();
-    constexpr int most = std::numeric_limits<char>::max();
-    if (value < least || value > most) {
+    if (value < CHAR_MIN || value > CHAR_MAX) {
         return Library::fail(ctx, "HugeInt: the value is outside the range of char"), ctx.out();
     }
     const auto code = static_cast<int>(value);
