@@ -193,8 +193,10 @@ TEST(Fmt, Character) {
             EXPECT_EQ(formatted(format, h), "error");
         }
     }
-    EXPECT_EQ(fmt::format("{:c}|{:c}|{:^5c}", HugeInt(65), HugeInt(-65), HugeInt('z')),
-              "A|A|  z  ");
+    EXPECT_EQ(fmt::format("{:c}|{:^5c}", HugeInt(65), HugeInt('z')), "A|  z  ");
+    if (CHAR_MIN < 0) {  // where char is signed
+        EXPECT_EQ(fmt::format("{:c}", HugeInt(-65)), "A");
+    }
 }
 
 // The texts fmt 9 writes for a long long that std::format would not: `0` beside an alignment

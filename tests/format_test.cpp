@@ -325,7 +325,9 @@ TEST(StdFormat, TheTextOfStdFormat) {
     EXPECT_EQ(std::format("{:<05}", HugeInt(42)), "42   ");
     EXPECT_EQ(std::format("{:08L}", HugeInt(-42)), "-0000042");
     EXPECT_EQ(std::format("{:#010x}", HugeInt(-255)), "-0x00000ff");
-    EXPECT_EQ(std::format("{:c}", HugeInt(-65)), std::string(1, static_cast<char>(-65)));
+    if (CHAR_MIN < 0) {  // where char is signed
+        EXPECT_EQ(std::format("{:c}", HugeInt(-65)), std::string(1, static_cast<char>(-65)));
+    }
     const std::locale threes = grouping_locale("\3", ',');
     EXPECT_EQ(std::format(threes, "{:L}|{:#Lx}|{:#012LX}|{:Lb}", HugeInt(1234567),
                           HugeInt(-1234567), HugeInt(1234567), HugeInt(37)),

@@ -11,13 +11,13 @@
 // bits, which fmt 9 cuts to its low 64 bits, is refused as too big), `L` (the locale's digit
 // grouping, of decimal digits only; with `0` the zeros go before the sign as a fill: `{:08L}` of
 // -42 is "00000-42") and the type: d or none, b, B, o, x, X, or c, the character of the value's
-// magnitude (fmt 9's: `{:c}` of -65 is "A"), for a value in char's range only (fmt 9 casts a long
-// long; a HugeInt has no cast, and fmt::format_error is thrown). What fmt refuses for a built-in
-// integer, a precision and the other types, is refused when the format string is parsed, with
-// fmt::format_error, so a format string checked at compile time (C++20, or FMT_STRING) does not
-// compile with it. Every zero prints as "0". One text is not fmt's: with `0` beside a fill of
-// several bytes, fmt 9 turns only the fill's first byte into '0', which leaves bytes that are no
-// UTF-8; here the fill becomes "0" whole.
+// magnitude (fmt 9's: where char is signed, `{:c}` of -65 is "A"), for a value in char's range only
+// (fmt 9 casts a long long; a HugeInt has no cast, and fmt::format_error is thrown). What fmt
+// refuses for a built-in integer, a precision and the other types, is refused when the format
+// string is parsed, with fmt::format_error, so a format string checked at compile time (C++20, or
+// FMT_STRING) does not compile with it. Every zero prints as "0". One text is not fmt's: with `0`
+// beside a fill of several bytes, fmt 9 turns only the fill's first byte into '0', which leaves
+// bytes that are no UTF-8; here the fill becomes "0" whole.
 //
 // Needs fmt 9 (Debian's libfmt-dev); the rest of the library does not use fmt.
 
