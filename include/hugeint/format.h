@@ -75,18 +75,18 @@ struct StdFormatLibrary {
         return ++it;
     }
 
-    // The width that the format string or an argument gives: an argument of a standard integer
-    // type (not bool, a character or a 128-bit integer) in int's range, not negative.
+    // The width that an argument gives: one of a standard integer type (not bool, a character
+    // or a 128-bit integer) in int's range, not negative.
     template <typename FormatContext>
     static int width(FormatContext& ctx, const FieldFormat& field) {
         if (field.width_from != WidthFrom::index) return field.width;
         const auto visitor = [&ctx](auto v) -> int {
             using T = decltype(v);
             if constexpr (is_width_type<T> && sizeof(T) <= sizeof(long long)) {
-                const int width = width_from_integer(v);
-                if (width == -1) fail(ctx, "HugeInt: the width is negative");
-                if (width == -2) fail(ctx, "HugeInt: the width is too large");
-                return width;
+                const int given = width_from_integer(v);
+                if (given == -1) fail(ctx, "HugeInt: the width is negative");
+                if (given == -2) fail(ctx, "HugeInt: the width is too large");
+                return given;
             } else {
                 fail(ctx, "HugeInt: the width's argument is missing or not an integer");
             }
@@ -106,6 +106,7 @@ struct StdFormatLibrary {
         return ctx.locale();
     }
 
+    // One character at a time: the context's output takes no more at once by a public way.
     template <typename Out>
     static constexpr Out copy(const char* first, const char* last, Out out) {
         for (; first != last; ++first) *out++ = *first;
