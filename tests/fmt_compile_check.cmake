@@ -3,8 +3,9 @@
 # the refused ones must not, failing in fmt's format-string check.
 # Arguments: -DCXX=compiler -DINCLUDES=dir;dir -DWORK_DIR=dir
 include(${CMAKE_CURRENT_LIST_DIR}/compile_checks.cmake)
-set(accepted "{:*^+12d}" "{:08}" "{:{}}")
-set(refused "{:x}" "{:.2}" "{:#}" "{:L}" "{:c}")
+set(accepted "{:*^+12d}" "{:08}" "{:{}}" "{:x}" "{:#010b}" "{:+#o}" "{:X}" "{:#}" "{:L}"
+             "{:<08Lx}" "{:c}" "{:+05c}" "{:}<6x}")
+set(refused "{:.2}" "{:#.2x}" "{:s}" "{:xd}" "{:Lx#}" "{:{<5}")
 set(flags)
 foreach(dir IN LISTS INCLUDES)
   list(APPEND flags -I${dir})

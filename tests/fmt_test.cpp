@@ -1,10 +1,13 @@
-// fmt formatting of HugeInt: the text fmt writes for a built-in integer under every accepted
-// format, and the formats refused.
+// fmt formatting of HugeInt: the text fmt writes for a built-in integer (a long long, or an
+// __int128 past 64 bits) under every format, in every presentation and with a locale's digit
+// grouping; for values past 128 bits, GMP's digits with the options applied by the test's
+// reference; and the formats refused.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,27 @@ namespace {
 using hugeint::HugeInt;
 
 static_assert(fmt::is_formattable<HugeInt>::value);
+
+// The text fmt writes for `value` under `format`, with `width` as the second argument, or
+// "error" where it throws fmt::format_error.
+template <typename T, typename W = int>
+std::string formatted(const char* format, const T& value, const W& width = 9) {
+    try {
+        return fmt::format(fmt::runtime(format), value, width);
+    } catch (const fmt::format_error&) {
+        return "error";
+    }
+}
+
+// The same with the locale `locale`.
+template <typename T>
+std::string formatted(const std::locale& locale, const char* format, const T& value) {
+    try {
+        return fmt::format(locale, fmt::runtime(format), value, 9);
+    } catch (const fmt::format_error&) {
+        return "error";
+    }
+}
 
 // Fill (ASCII, '}' and multi-byte code points), alignment, sign, zero padding, width and type,
 // alone and together, and with text around the field.
@@ -69,6 +93,11 @@ TEST(Fmt, CheckedFormatStrings) {
     EXPECT_EQ(fmt::format("{:*^+12}", HugeInt(-123)), "****-123****");
     EXPECT_EQ(fmt::format(FMT_STRING("{:08}|{:{}}"), HugeInt(-123), HugeInt(5), 3), "-0000123|  5");
     EXPECT_EQ(fmt::to_string(HugeInt(99)), "99");
+    EXPECT_EQ(fmt::format("{:#x}|{:08b}|{:+#o}|{:X}|{:c}|{:L}", HugeInt(255), HugeInt(5),
+                          HugeInt(8), HugeInt(-255), HugeInt(72), HugeInt(7)),
+              "0xff|00000101|+010|-FF|H|7");
+    EXPECT_EQ(fmt::format(FMT_STRING("{:#B}|{:^#9x}"), HugeInt(-2), HugeInt(171)),
+              "-0B10|  0xab   ");
 }
 
 // `0` with an alignment pads with zeros in place of the fill, as fmt 9 does for a built-in
@@ -97,21 +126,138 @@ TEST(Fmt, LongValues) {
     }
 }
 
-// A base, a character, `#` and `L`, which a built-in integer takes, are refused when the format
-// is parsed; so are the formats fmt refuses for a built-in integer too: a precision, other
-// types, a bad fill, a width past int's range, a width argument that is missing.
-TEST(Fmt, RefusedFormats) {
-    const char* const refused[] = {"{:x}", "{:X}", "{:b}",  "{:B}", "{:o}",
-                                   "{:c}", "{:#}", "{:#d}", "{:L}", "{:5L}"};
-    const char* const refused_for_built_in_too[] = {
-        "{:.2}", "{:.0}", "{:5.2d}", "{:s}",   "{:e}",  "{:f}",   "{:g}",
-        "{:a}",  "{:p}",  "{:?}",    "{:dd}",  "{:d5}", "{:{<5}", "{:99999999999}",
-        "{:=5}", "{:{}}", "{:{1}}",  "{:{w}}", "{:{x}", "{:{0x}}"};
-    for (const char* format : refused) {
-        SCOPED_TRACE(format);
-        EXPECT_THROW((void)fmt::format(fmt::runtime(format), HugeInt(42)), fmt::format_error);
+// Every presentation with every option beside it, against a long long and an __int128 of the
+// same value; the formats fmt refuses for them are refused alike.
+TEST(Fmt, EveryPresentationAsForBuiltInIntegers) {
+    for (const char* format : integer_formats()) {
+        for (const Value& v : values()) {
+            SCOPED_TRACE(std::string(format) + " " + std::to_string(v.built_in));
+            EXPECT_EQ(formatted(format, v.huge), formatted(format, v.built_in));
+        }
+#if defined(__SIZEOF_INT128__)
+        for (const WideValue& v : wide_values()) {
+            SCOPED_TRACE(std::string(format) + " " + fmt::format("{}", v.built_in));
+            EXPECT_EQ(formatted(format, v.huge), formatted(format, v.built_in));
+        }
+#endif
     }
-    for (const char* format : refused_for_built_in_too) {
+}
+
+// `L` groups decimal digits by the locale, in fmt's way, in each locale of grouping_locales();
+// the other presentations are written as without it.
+TEST(Fmt, DigitGroupingAsForBuiltInIntegers) {
+    for (const std::locale& locale : grouping_locales()) {
+        SCOPED_TRACE(std::use_facet<std::numpunct<char>>(locale).grouping());
+        for (const char* format : integer_formats()) {
+            for (const Value& v : values()) {
+                SCOPED_TRACE(std::string(format) + " " + std::to_string(v.built_in));
+                EXPECT_EQ(formatted(locale, format, v.huge), formatted(locale, format, v.built_in));
+            }
+#if defined(__SIZEOF_INT128__)
+            for (const WideValue& v : wide_values()) {
+                SCOPED_TRACE(std::string(format) + " " + fmt::format("{}", v.built_in));
+                EXPECT_EQ(formatted(locale, format, v.huge), formatted(locale, format, v.built_in));
+            }
+#endif
+        }
+    }
+}
+
+// Without a locale argument, `L` takes the global locale's grouping, as for a built-in integer.
+TEST(Fmt, DigitGroupingOfTheGlobalLocale) {
+    const std::locale before = std::locale::global(grouping_locale("\3", ','));
+    for (const Value& v : values()) {
+        SCOPED_TRACE(v.built_in);
+        EXPECT_EQ(formatted("{:L}", v.huge), formatted("{:L}", v.built_in));
+        EXPECT_EQ(formatted("{:+015L}", v.huge), formatted("{:+015L}", v.built_in));
+    }
+    EXPECT_EQ(fmt::format("{:L}", HugeInt(-1234567)), "-1,234,567");
+    std::locale::global(before);
+    EXPECT_EQ(fmt::format("{:L}", HugeInt(-1234567)), "-1234567");
+}
+
+// `c` writes the character of a value in char's range as fmt does for a long long (of the
+// magnitude: fmt 9 writes 'A' for -65), with every option beside it; a value outside char's
+// range, which fmt 9 casts, is an error.
+TEST(Fmt, Character) {
+    for (const char* format : character_formats()) {
+        for (long long c = CHAR_MIN; c <= CHAR_MAX; ++c) {
+            SCOPED_TRACE(std::string(format) + " " + std::to_string(c));
+            EXPECT_EQ(formatted(format, HugeInt(c)), formatted(format, c));
+        }
+        const HugeInt outside[] = {HugeInt(CHAR_MIN) - 1, HugeInt(CHAR_MAX) + 1,
+                                   HugeInt(1000),         HugeInt(-1000),
+                                   HugeInt(LLONG_MIN),    HugeInt(std::string(127, '9'))};
+        for (const HugeInt& h : outside) {
+            SCOPED_TRACE(std::string(format) + " " + fmt::format("{}", h));
+            EXPECT_EQ(formatted(format, h), "error");
+        }
+    }
+    EXPECT_EQ(fmt::format("{:c}|{:^5c}", HugeInt(65), HugeInt('z')), "A|  z  ");
+    if (CHAR_MIN < 0) {  // where char is signed
+        EXPECT_EQ(fmt::format("{:c}", HugeInt(-65)), "A");
+    }
+}
+
+// The texts fmt 9 writes for a long long that std::format would not: `0` beside an alignment
+// pads with zeros on that side, `L` with `0` pads before the sign, and the prefix comes after
+// the sign.
+TEST(Fmt, TheTextOfFmt9) {
+    EXPECT_EQ(fmt::format("{:<05}", HugeInt(42)), "42000");
+    EXPECT_EQ(fmt::format("{:08L}", HugeInt(-42)), "00000-42");
+    EXPECT_EQ(fmt::format("{:#010x}", HugeInt(-255)), "-0x00000ff");
+    EXPECT_EQ(fmt::format("{:<#010x}", HugeInt(-255)), "-0xff00000");
+    EXPECT_EQ(fmt::format("{:#o}|{:#x}|{:#B}", HugeInt(0), HugeInt(0), HugeInt(5)), "0|0x0|0B101");
+    EXPECT_EQ(
+        fmt::format(grouping_locale("\3", ','), "{:L}|{:Lx}", HugeInt(1234567), HugeInt(1234567)),
+        "1,234,567|12d687");
+    EXPECT_EQ(fmt::format("{:}<6x}", HugeInt(255)), "ff}}}}");
+}
+
+#if HUGEINT_GMP_TESTS
+// Values of every length to 127 digits in every base, against GMP's digits with the options
+// applied by reference_text() and fmt's padding of that text as a string; and `c`, which only
+// the shortest take.
+TEST(Fmt, LongValuesInEveryBase) {
+    std::vector<LongCase> cases = long_cases();
+    // fmt's own: no grouping but in decimal; zeros before the sign with `L`, and beside an
+    // alignment.
+    cases.push_back({"{:Lx}", 16, false, '-', "", '\0', 0, "{}"});
+    cases.push_back({"{:0180L}", 10, false, '-', "", ',', 0, "{:0>180}"});
+    cases.push_back({"{:<#0150x}", 16, false, '-', "0x", '\0', 0, "{:0<150}"});
+    const std::locale& locale = grouping_locales()[0];
+    for (const LongValue& v : long_values()) {
+        SCOPED_TRACE(v.text);
+        for (const LongCase& c : cases) {
+            SCOPED_TRACE(c.format);
+            const std::string text =
+                reference_text(v.negative, c.sign, c.prefix, gmp_digits(v.text, c.base, c.upper),
+                               c.separator, c.zero_width);
+            const std::string expected = fmt::format(fmt::runtime(c.padded), text);
+            EXPECT_EQ(formatted(locale, c.format, v.huge), expected);
+            // The reference, checked against fmt where a long long holds the value.
+            if (v.digits.size() < 19) {
+                EXPECT_EQ(formatted(locale, c.format, std::stoll(v.text)), expected);
+            }
+        }
+        const bool in_range =
+            v.digits.size() < 4 && std::stoi(v.text) >= CHAR_MIN && std::stoi(v.text) <= CHAR_MAX;
+        EXPECT_EQ(formatted("{:c}", v.huge),
+                  in_range ? formatted("{:c}", std::stoll(v.text)) : "error");
+    }
+}
+#endif
+
+// The formats fmt refuses for a built-in integer are refused when the format is parsed: a
+// precision, other types, a bad fill, a width past int's range, a width argument that is
+// missing.
+TEST(Fmt, RefusedFormats) {
+    const char* const refused[] = {
+        "{:.2}",  "{:.0}", "{:5.2d}", "{:s}",   "{:e}",   "{:f}",           "{:g}",
+        "{:a}",   "{:p}",  "{:?}",    "{:dd}",  "{:d5}",  "{:{<5}",         "{:99999999999}",
+        "{:=5}",  "{:{}}", "{:{1}}",  "{:{w}}", "{:{x}",  "{:{0x}}",        "{:#.2x}",
+        "{:.1c}", "{:xL}", "{:L.3}",  "{:#L5}", "{:Lx#}", "{:x99999999999}"};
+    for (const char* format : refused) {
         SCOPED_TRACE(format);
         EXPECT_THROW((void)fmt::format(fmt::runtime(format), HugeInt(42)), fmt::format_error);
         EXPECT_THROW((void)fmt::format(fmt::runtime(format), 42LL), fmt::format_error);

@@ -4,12 +4,16 @@
 # library have no std::format in the standard asked for, says so and passes as skipped.
 # Arguments: -DCXX=compiler -DCXX_FLAGS=flags -DSTANDARD=20 -DINCLUDES=dir;dir -DWORK_DIR=dir
 include(${CMAKE_CURRENT_LIST_DIR}/compile_checks.cmake)
-set(accepted "{:*^+12d}" "{:08}" "{:{}}" "{:#}" "{:<05}" "{0:{1}}")
+set(accepted "{:*^+12d}" "{:08}" "{:{}}" "{:#}" "{:<05}" "{0:{1}}" "{:x}" "{:#010B}" "{:+o}"
+             "{:L}" "{:#LX}" "{:c}" "{:<05c}" "{:^Lc}")
 # Each refused format string and the words of the error it must fail with.
-set(refused "{:x}" "{:c}" "{:.2}" "{:L}" "{:00}" "{:{<5}")
-set(reasons "HugeInt: the only presentation is decimal" "HugeInt: the only presentation is decimal"
-            "HugeInt: an integer takes no precision" "HugeInt: no locale-specific form"
-            "HugeInt: the width begins with 0" "HugeInt: '{' cannot be the fill")
+set(refused "{:.2}" "{:#.2x}" "{:s}" "{:xd}" "{:+c}" "{:#c}" "{:05c}" "{:00}" "{:{<5}")
+set(reasons "HugeInt: an integer takes no precision" "HugeInt: an integer takes no precision"
+            "HugeInt: the format is not valid for an integer"
+            "HugeInt: the format is not valid for an integer"
+            "HugeInt: the type c takes no sign, # or 0" "HugeInt: the type c takes no sign, # or 0"
+            "HugeInt: the type c takes no sign, # or 0" "HugeInt: the width begins with 0"
+            "HugeInt: '{' cannot be the fill")
 separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS}")
 foreach(dir IN LISTS INCLUDES)
   list(APPEND flags -I${dir})

@@ -21,6 +21,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <locale>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -129,12 +130,16 @@ double conversions(const HugeInt& h) {
 }
 
 // The formatters, with widths from the format string and from arguments (their visit covers
-// every argument type). Where there is neither fmt nor std::format, `h` goes unused.
+// every argument type), in every presentation, with a locale's digit grouping. Where there is
+// neither fmt nor std::format, `h` goes unused.
 std::size_t formatted([[maybe_unused]] const HugeInt& h) {
     std::string text;
 #if defined(QUIET_WITH_FMT)
     char buffer[16];
     text += fmt::format("{} {:*^+12d} {:08} {:{}} {:<{}}", h, h, h, h, 20, h, 9LL);
+    text +=
+        fmt::format("{:#x} {:X} {:+#010b} {:B} {:o} {:c} {:L} {:é^#12Lx}", h, h, h, h, h, h, h, h);
+    text += fmt::format(std::locale(), "{:08L}", h);
     text += fmt::format(FMT_STRING("{:>10}"), h);
     text += fmt::format(fmt::runtime("{:{w}}"), h, fmt::arg("w", 5));
     fmt::format_to(std::back_inserter(text), "{: }", h);
@@ -144,6 +149,9 @@ std::size_t formatted([[maybe_unused]] const HugeInt& h) {
     char characters[16];
     text += std::format("{} {:*^+12d} {:#08} {:{}}", h, h, h, h, 9LL);
     text += std::format("{0:{1}}", h, 12);
+    text +=
+        std::format("{:#x} {:X} {:+#010b} {:B} {:o} {:c} {:L} {:é^#12Lx}", h, h, h, h, h, h, h, h);
+    text += std::format(std::locale(), "{:08L}", h);
     std::format_to(std::back_inserter(text), "{:<{}}", h, 7U);
     std::format_to_n(characters, sizeof characters, "{:-^30}", h);
     const std::size_t width = text.size();

@@ -1,14 +1,23 @@
-// fmt::formatter for hugeint::HugeInt: decimal text with fmt's fill, alignment, sign and width.
+// fmt::formatter for hugeint::HugeInt: every format that fmt takes for a built-in integer, and
+// the text it writes for one.
 //
-// `fmt::format("{:*^+12}", h)` writes what fmt writes for a built-in integer of the same value:
-// the same fill (one code point), alignment (<, >, ^; numbers go right by default), sign (+, -,
-// space), zero padding after the sign (`0`), width (a number, or an integer argument named by
-// `{}`, the next one, by its index, `{0}`, `{1}` and so on, or by its name, `{name}`; a 128-bit
-// one too, but one past 64 bits, which fmt 9 cuts to its low 64 bits, is refused as too big) and
-// type (`d` or none). Everything else a built-in integer would take, a base (x, o, b), a character
-// (c), `#` and `L`, and the precision that integers refuse too, is refused when the format string
-// is parsed, with fmt::format_error, so a format string checked at compile time (C++20, or
-// FMT_STRING) does not compile with it. Every zero prints as "0".
+// `fmt::format("{:*^+#12x}", h)` writes what fmt 9 writes for a long long of the same value; past
+// 64 bits, what it writes for an __int128, and past 128 bits the same by the same rules: a fill
+// of one code point ('}' too, not '{') before an alignment (<, >, ^; numbers go right by
+// default, `c` left), a sign (+, -, space), `#` (the prefix 0b, 0B, 0 (not before a zero), 0x or
+// 0X, after the sign: `{:#010x}` of -255 is "-0x00000ff"), `0` (zeros after the sign and prefix;
+// beside an alignment, zeros in place of the fill: `{:<05}` of 42 is "42000"), a width (a number,
+// or `{}`, `{0}`, `{name}` taken from an integer argument, a 128-bit one too; but one past 64
+// bits, which fmt 9 cuts to its low 64 bits, is refused as too big), `L` (the locale's digit
+// grouping, of decimal digits only; with `0` the zeros go before the sign as a fill: `{:08L}` of
+// -42 is "00000-42") and the type: d or none, b, B, o, x, X, or c, the character of the value's
+// magnitude (fmt 9's: where char is signed, `{:c}` of -65 is "A"), for a value in char's range only
+// (fmt 9 casts a long long; a HugeInt has no cast, and fmt::format_error is thrown). What fmt
+// refuses for a built-in integer, a precision and the other types, is refused when the format
+// string is parsed, with fmt::format_error, so a format string checked at compile time (C++20, or
+// FMT_STRING) does not compile with it. Every zero prints as "0". One text is not fmt's: with `0`
+// beside a fill of several bytes, fmt 9 turns only the fill's first byte into '0', which leaves
+// bytes that are no UTF-8; here the fill becomes "0" whole.
 //
 // Needs fmt 9 (Debian's libfmt-dev); the rest of the library does not use fmt.
 
@@ -23,119 +32,79 @@
 #include <fmt/core.h>
 
 #include <cstddef>
+#include <locale>
+#include <string_view>
 
 #include "detail/format_field.h"
 #include "hugeint.h"
 
-namespace fmt {
+namespace hugeint::detail {
 
-template <>
-struct formatter<hugeint::HugeInt, char> {
+// fmt's side of a HugeInt's field (see format_field.h): fmt 9's rules, its errors through the
+// context's on_error (which a format string checked at compile time cannot call, so that it does
+// not compile), widths from arguments by index or by name, and the context's locale.
+struct FmtLibrary {
+    static constexpr Quirks quirks = fmt9_quirks();
+
+    template <typename Context>
+    static constexpr void fail(Context& ctx, const char* message) {
+        ctx.on_error(message);
+    }
+
+    // The argument that `{}`, `{index}` or `{name}` names for the width, `it` just past the
+    // '{'; returns past the '}'.
     template <typename ParseContext>
-    constexpr auto parse(ParseContext& ctx) -> decltype(ctx.begin()) {
-        auto it = ctx.begin();
-        const auto end = ctx.end();
-        if (it == end) return it;
-
-        // A fill of one code point before an alignment, or an alignment alone, as fmt reads it:
-        // the character after the first code point is tried first, so even '}' can be a fill.
-        const int length = code_point_length(*it);
-        if (end - it > length && hugeint::detail::alignment_of(it[length]) != Align::none) {
-            if (*it == '{') return ctx.on_error("invalid fill character '{'"), it;
-            hugeint::detail::read_fill(field_, it, length);
-            it += length + 1;
-        } else if (hugeint::detail::alignment_of(*it) != Align::none) {
-            field_.align = hugeint::detail::alignment_of(*it);
-            ++it;
+    static constexpr const char* parse_width_argument(ParseContext& ctx, const char* it,
+                                                      const char* end, FieldFormat& field) {
+        if (it != end && (*it == '}' || *it == ':')) {
+            field.width_from = WidthFrom::index;
+            field.width = ctx.next_arg_id();
+            ctx.check_dynamic_spec(field.width);
+        } else if (it != end && is_format_digit(*it)) {
+            field.width_from = WidthFrom::index;
+            field.width = *it == '0' ? (++it, 0) : parse_format_number(it, end);
+            if (field.width < 0) return fail(ctx, "number is too big"), it;
+            ctx.check_arg_id(field.width);
+            ctx.check_dynamic_spec(field.width);
+        } else if (it != end && is_name_start(*it)) {
+            const char* const start = it;
+            while (it != end && (is_name_start(*it) || is_format_digit(*it))) ++it;
+            field.width_from = WidthFrom::name;
+            field.width_name = std::string_view(start, static_cast<std::size_t>(it - start));
+            ctx.check_arg_id(fmt::string_view(start, static_cast<std::size_t>(it - start)));
         }
-        if (it == end) return it;
-
-        if (hugeint::detail::read_sign(*it, field_.sign) && ++it == end) return it;
-        if (*it == '#') return ctx.on_error("no alternate form for HugeInt"), it;
-        // Zeros between the sign and the digits, unless an alignment is given, which then pads
-        // with zeros instead of its fill, as fmt 9 does for a built-in integer (fmt writes only
-        // the first byte of a longer fill as '0'; here the fill becomes "0" whole).
-        if (*it == '0') {
-            if (field_.align == Align::none) field_.align = Align::numeric;
-            field_.fill[0] = '0';
-            field_.fill_size = 1;
-            if (++it == end) return it;
-        }
-
-        if (hugeint::detail::is_format_digit(*it)) {
-            width_ = hugeint::detail::parse_format_number(it, end);
-            if (width_ < 0) return ctx.on_error("number is too big"), it;
-        } else if (*it == '{') {
-            it = parse_width_argument(ctx, it + 1, end);
-            if (it == end || *it != '}') return ctx.on_error("invalid format string"), it;
-            ++it;
-        }
-        if (it == end) return it;
-
-        if (*it == '.') return ctx.on_error("precision not allowed for this argument type"), it;
-        if (*it == 'L') return ctx.on_error("no locale-specific form for HugeInt"), it;
-        if (*it == 'd') ++it;
-        if (it != end && *it != '}') return ctx.on_error("invalid type specifier"), it;
-        return it;
+        if (it == end || *it != '}') return fail(ctx, "invalid format string"), it;
+        return ++it;
     }
 
     template <typename FormatContext>
-    auto format(const hugeint::HugeInt& value, FormatContext& ctx) const -> decltype(ctx.out()) {
-        int width = width_;
-        if (width_from_ == WidthFrom::index) width = width_argument(ctx.arg(width_index_), ctx);
-        if (width_from_ == WidthFrom::name) width = width_argument(ctx.arg(width_name_), ctx);
+    static int width(FormatContext& ctx, const FieldFormat& field) {
+        if (field.width_from == WidthFrom::index) return width_argument(ctx.arg(field.width), ctx);
+        if (field.width_from == WidthFrom::name) {
+            const fmt::string_view name(field.width_name.data(), field.width_name.size());
+            return width_argument(ctx.arg(name), ctx);
+        }
+        return field.width;
+    }
 
-        return hugeint::detail::write_field(ctx.out(), value, field_, width);
+    // Digits one at a time, or where there are enough of them to pay for the call, by fmt's own
+    // copy, which appends them to its buffer at once (fmt 9 has no public one).
+    template <typename Out>
+    static Out copy(const char* first, const char* last, Out out) {
+        if (last - first >= 16) return fmt::detail::copy_str<char>(first, last, out);
+        for (; first != last; ++first) *out++ = *first;
+        return out;
+    }
+
+    // fmt 9 has no public way to the std::locale of a context.
+    template <typename FormatContext>
+    static std::locale locale(FormatContext& ctx) {
+        return ctx.locale().template get<std::locale>();
     }
 
 private:
-    using Align = hugeint::detail::Align;
-    // Where the width comes from: the format string, or an argument by index or by name.
-    enum class WidthFrom : unsigned char { text, index, name };
-
-    hugeint::detail::FieldFormat field_;
-    int width_ = 0;
-    WidthFrom width_from_ = WidthFrom::text;
-    int width_index_ = 0;
-    string_view width_name_;
-
     static constexpr bool is_name_start(char c) noexcept {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-    }
-    // The bytes of the UTF-8 code point that starts with `lead`, as fmt counts them: 1 for a
-    // byte that starts none.
-    static constexpr int code_point_length(char lead) noexcept {
-        const auto byte = static_cast<unsigned char>(lead);
-        if (byte >= 0xF0 && byte < 0xF8) return 4;
-        if (byte >= 0xE0 && byte < 0xF0) return 3;
-        if (byte >= 0xC0 && byte < 0xE0) return 2;
-        return 1;
-    }
-    // The argument that `{}`, `{index}` or `{name}` names for the width, `it` just past the '{';
-    // returns where the name or index ends.
-    template <typename ParseContext>
-    constexpr const char* parse_width_argument(ParseContext& ctx, const char* it, const char* end) {
-        if (it == end) return it;
-        if (*it == '}' || *it == ':') {
-            width_from_ = WidthFrom::index;
-            width_index_ = ctx.next_arg_id();
-            ctx.check_dynamic_spec(width_index_);
-        } else if (hugeint::detail::is_format_digit(*it)) {
-            width_from_ = WidthFrom::index;
-            width_index_ = *it == '0' ? (++it, 0) : hugeint::detail::parse_format_number(it, end);
-            if (width_index_ < 0) return ctx.on_error("number is too big"), it;
-            ctx.check_arg_id(width_index_);
-            ctx.check_dynamic_spec(width_index_);
-        } else if (is_name_start(*it)) {
-            const char* const start = it;
-            while (it != end && (is_name_start(*it) || hugeint::detail::is_format_digit(*it))) ++it;
-            width_from_ = WidthFrom::name;
-            width_name_ = string_view(start, static_cast<std::size_t>(it - start));
-            ctx.check_arg_id(width_name_);
-        } else {
-            ctx.on_error("invalid format string");
-        }
-        return it;
     }
 
     // The width that an argument gives, refused as fmt refuses it for a built-in integer. fmt
@@ -146,10 +115,10 @@ private:
     static int width_argument(const Arg& arg, FormatContext& ctx) {
         if (!arg) ctx.on_error("argument not found");
         const char* error = nullptr;
-        const int width = visit_format_arg(
+        const int given = fmt::visit_format_arg(
             [&error](auto v) -> int {
-                if constexpr (hugeint::detail::is_width_type<decltype(v)>) {
-                    const int w = hugeint::detail::width_from_integer(v);
+                if constexpr (is_width_type<decltype(v)>) {
+                    const int w = width_from_integer(v);
                     if (w == -1) error = "negative width";
                     if (w == -2) error = "number is too big";
                     return w;
@@ -159,8 +128,28 @@ private:
             },
             arg);
         if (error != nullptr) ctx.on_error(error);
-        return width;
+        return given;
     }
+};
+
+}  // namespace hugeint::detail
+
+namespace fmt {
+
+template <>
+struct formatter<hugeint::HugeInt, char> {
+    template <typename ParseContext>
+    constexpr auto parse(ParseContext& ctx) -> decltype(ctx.begin()) {
+        return hugeint::detail::parse_field<hugeint::detail::FmtLibrary>(ctx, field_);
+    }
+
+    template <typename FormatContext>
+    auto format(const hugeint::HugeInt& value, FormatContext& ctx) const -> decltype(ctx.out()) {
+        return hugeint::detail::format_field<hugeint::detail::FmtLibrary>(value, field_, ctx);
+    }
+
+private:
+    hugeint::detail::FieldFormat field_;
 };
 
 }  // namespace fmt
