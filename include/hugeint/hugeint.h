@@ -583,13 +583,13 @@ struct HugeIntGcdext {
 
 // g = gcd(a, b) >= 0 and a * s + b * t = g, with |s| <= max(1, |b| / (2g)) and |t| <= max(1,
 // |a| / (2g)), so that s and t always fit; gcdext(0, 0) is {0, 0, 0}. Throws nothing.
-[[nodiscard]] constexpr HugeIntGcdext gcdext(const HugeInt& a, const HugeInt& b);
+[[nodiscard]] constexpr HugeIntGcdext gcdext(const HugeInt& a, const HugeInt& b) noexcept;
 // The Jacobi symbol (a / n), -1, 0 or 1, for odd n > 0; std::domain_error for an even or
 // non-positive n.
 [[nodiscard]] constexpr int jacobi(const HugeInt& a, const HugeInt& n);
 // The Kronecker symbol (a / n), -1, 0 or 1, for every a and n: (a / 0) is 1 for a = +-1 and 0
 // otherwise, (a / -1) is -1 for a < 0. Throws nothing.
-[[nodiscard]] constexpr int kronecker(const HugeInt& a, const HugeInt& n);
+[[nodiscard]] constexpr int kronecker(const HugeInt& a, const HugeInt& n) noexcept;
 
 // Whether n is prime; false for n < 2. Below 3,317,044,064,679,887,385,961,981 the answer is
 // proven: Miller-Rabin to the thirteen prime bases 2 to 41, after trial division. From there

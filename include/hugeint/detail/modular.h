@@ -510,7 +510,7 @@ constexpr HugeInt modular_inverse(const HugeInt& a, const HugeInt& m) {
     return value_of(inverse_of(residue_of(a, n), n), false);
 }
 
-constexpr HugeIntGcdext extended_euclid(const HugeInt& a, const HugeInt& b) {
+constexpr HugeIntGcdext extended_euclid(const HugeInt& a, const HugeInt& b) noexcept {
     HugeIntGcdext r{HugeInt(), HugeInt(), HugeInt()};
     const Limbs x = limbs_of(a);
     const Limbs y = limbs_of(b);
@@ -545,7 +545,7 @@ constexpr int jacobi_of(const HugeInt& a, const HugeInt& n) {
     return jacobi_symbol(limbs_of(a), Access::is_negative(a), limbs_of(n));
 }
 
-constexpr int kronecker_of(const HugeInt& a, const HugeInt& n) {
+constexpr int kronecker_of(const HugeInt& a, const HugeInt& n) noexcept {
     Limbs x = limbs_of(a);
     Limbs y = limbs_of(n);
     const bool a_negative = Access::is_negative(a);
@@ -578,13 +578,15 @@ constexpr HugeInt invert(const HugeInt& a, const HugeInt& m) {
     return detail::modular_inverse(a, m);
 }
 
-constexpr HugeIntGcdext gcdext(const HugeInt& a, const HugeInt& b) {
+constexpr HugeIntGcdext gcdext(const HugeInt& a, const HugeInt& b) noexcept {
     return detail::extended_euclid(a, b);
 }
 
 constexpr int jacobi(const HugeInt& a, const HugeInt& n) { return detail::jacobi_of(a, n); }
 
-constexpr int kronecker(const HugeInt& a, const HugeInt& n) { return detail::kronecker_of(a, n); }
+constexpr int kronecker(const HugeInt& a, const HugeInt& n) noexcept {
+    return detail::kronecker_of(a, n);
+}
 
 }  // namespace hugeint
 
