@@ -191,7 +191,8 @@ TEST(Modular, GcdextCorners) {
 }
 
 // Moduli at the edges of the limb layout and of Montgomery's form: one limb and sixteen, all
-// nines (R - 1), a power of ten plus one, powers of 2, 5 and 10 (the plain reduction), with
+// nines (R - 1), a power of ten plus one, powers of 2, 5 and 10 (long division alone), their
+// products with numbers prime to 10 (both, joined by the remainder theorem), with
 // bases m - 1, m + 1 and above the modulus, and exponents of 1 to 127 digits.
 TEST(ModularAgainstGmp, EdgeModuli) {
     std::vector<mpz_class> moduli;
@@ -203,6 +204,10 @@ TEST(ModularAgainstGmp, EdgeModuli) {
     }
     for (unsigned long k : {1UL, 26UL, 27UL, 64UL, 421UL}) moduli.push_back(gmp_pow(2, k));
     for (unsigned long k : {1UL, 8UL, 100UL, 181UL}) moduli.push_back(gmp_pow(5, k));
+    // Both parts of a modulus with factors 2 and 5, each large.
+    moduli.push_back(gmp_pow(2, 200) * 3);
+    moduli.push_back(gmp_pow(10, 60) * (gmp_pow(10, 60) + 1));
+    moduli.push_back(gmp_pow(5, 80) * (gmp_pow(2, 64) - 1) * 8);
     moduli.push_back(3);
     moduli.push_back(2);
     const mpz_class exponents[] = {

@@ -1,6 +1,6 @@
 // Modular arithmetic in limbs: products and powers modulo a number (Montgomery's multiplication
-// for a modulus prime to 10, long division otherwise), inverses and Euclid's extended method
-// (Lehmer's form of it), and the Jacobi and Kronecker symbols (the binary method).
+// for a modulus prime to 10, and for the rest of one that is not), inverses and Euclid's extended
+// method (Lehmer's form of it), and the Jacobi and Kronecker symbols (the binary method).
 
 #include "../hugeint.h"  // the class; it includes this header after its definition
 
@@ -266,16 +266,6 @@ constexpr bool prime_to_ten(const Limbs& m) noexcept {
     return m.limb[0] % 2 != 0 && m.limb[0] % 5 != 0;
 }
 
-// base^(e / 2^low) mod m for base < m, m > 1.
-constexpr Limbs power_modulo(const Limbs& base, const Bits& e, int low, const Limbs& m) noexcept {
-    if (prime_to_ten(m)) {
-        const MontgomeryModulus mod(m);
-        return mod.leave(power(mod, mod.enter(base), e, low));
-    }
-    const PlainModulus mod(m);
-    return mod.leave(power(mod, mod.enter(base), e, low));
-}
-
 // ---- Euclid's extended method, by Lehmer's ---------------------------------------------------
 
 // The largest cofactor a step of Lehmer's method may build: the primitives take it as a factor.
@@ -448,6 +438,63 @@ constexpr Limbs inverse_of(const Limbs& x, const Limbs& m) {
     const Cofactor c = extended_gcd(x, m);
     if (!is_one(c.g)) raise<std::domain_error>("HugeInt: no inverse modulo m");
     return c.negative ? negated(c.s, m) : c.s;  // |s| <= m / 2
+}
+
+// ---- Powers modulo any number ------------------------------------------------------------------
+
+// m = s q with q prime to 10 and s a product of 2s and 5s: the factors 2 shifted out by bits
+// (up to eight at a time, those of the lowest limb), the factors 5 divided out.
+constexpr void split_at_ten(const Limbs& m, Limbs& s, Limbs& q) noexcept {
+    q = m;
+    for (;;) {
+        int zeros = 0;
+        while (zeros < 8 && (q.limb[0] >> zeros & 1U) == 0) ++zeros;
+        if (zeros == 0) break;
+        shift_bits_down(q.limb, q.limb, q.size, zeros);
+        q.trim();
+    }
+    while (q.limb[0] % 5 == 0) {
+        divide_limb(q.limb, q.limb, q.size, Divisor(5));
+        q.trim();
+    }
+    s = quotient_of(m, q);
+}
+
+// base^(e / 2^low) mod m for m > 1. A modulus prime to 10 takes Montgomery's form. Any other, m
+// = s q as above, takes the power modulo q in Montgomery's form and modulo s by long division,
+// joined by the Chinese remainder theorem: x = x_q + q ((x_s - x_q) / q mod s), below q s = m.
+// So only the factors 2 and 5, mostly a few digits, are reduced by long division.
+constexpr Limbs power_modulo(const Limbs& base, const Bits& e, int low, const Limbs& m) noexcept {
+    if (prime_to_ten(m)) {
+        const MontgomeryModulus mod(m);
+        return mod.leave(power(mod, mod.enter(remainder_of(base, m)), e, low));
+    }
+    Limbs s;
+    Limbs q;
+    split_at_ten(m, s, q);
+    const PlainModulus plain(s);
+    const Limbs by_s = plain.leave(power(plain, plain.enter(remainder_of(base, s)), e, low));
+    if (is_one(q)) return by_s;
+    const MontgomeryModulus mod(q);
+    const Limbs by_q = mod.leave(power(mod, mod.enter(remainder_of(base, q)), e, low));
+    // (x_s - x_q) mod s, times the inverse of q modulo s.
+    const Limbs xq_mod_s = remainder_of(by_q, s);
+    Limbs difference;
+    difference.size = s.size;
+    if (compare(by_s.limb, by_s.size, xq_mod_s.limb, xq_mod_s.size) >= 0) {
+        subtract(difference.limb, by_s.limb, s.size, xq_mod_s.limb, xq_mod_s.size);
+    } else {  // s - (x_q - x_s)
+        subtract(difference.limb, xq_mod_s.limb, s.size, by_s.limb, by_s.size);
+        difference.trim();
+        difference = negated(difference, s);
+    }
+    difference.trim();
+    const Limbs h = remainder_of(product(difference, inverse_of(remainder_of(q, s), s)), s);
+    const Natural<product_limbs + 1> x = sum(product(q, h), widened<product_limbs>(by_q));
+    Limbs r;
+    for (int i = 0; i < x.size; ++i) r.limb[i] = x.limb[i];
+    r.size = x.size;
+    return r;
 }
 
 // ---- The Jacobi symbol, by the binary method --------------------------------------------------
