@@ -566,7 +566,7 @@ constexpr HugeInt operator""_hi() noexcept;
 [[nodiscard]] constexpr HugeInt mulmod(const HugeInt& a, const HugeInt& b, const HugeInt& m);
 // base^exponent mod |m|, in [0, |m|); powm(x, 0, m) is 1 mod |m| (0 for |m| = 1), for x = 0
 // too. A negative exponent takes the inverse of the base: std::domain_error where there is
-// none (the base not prime to m). Montgomery's multiplication for m prime to 10.
+// none (the base not prime to m). Montgomery's multiplication for the part of m prime to 10.
 [[nodiscard]] constexpr HugeInt powm(const HugeInt& base, const HugeInt& exponent,
                                      const HugeInt& m);
 // The x in [0, |m|) with a * x = 1 mod |m| (0 for |m| = 1); std::domain_error when a is not

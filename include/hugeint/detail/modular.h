@@ -1,6 +1,7 @@
 // Modular arithmetic in limbs: products and powers modulo a number (Montgomery's multiplication
-// for a modulus prime to 10, and for the rest of one that is not), inverses and Euclid's extended
-// method (Lehmer's form of it), and the Jacobi and Kronecker symbols (the binary method).
+// for the part of the modulus prime to 10, long division for its factors 2 and 5), inverses and
+// Euclid's extended method (Lehmer's form of it), and the Jacobi and Kronecker symbols (the
+// binary method).
 
 #include "../hugeint.h"  // the class; it includes this header after its definition
 
