@@ -31,6 +31,11 @@
 
 #include <hugeint.h>
 
+#include <boost/integer/extended_euclidean.hpp>
+#include <boost/integer/mod_inverse.hpp>
+#include <boost/multiprecision/cpp_int.hpp>
+#include <boost/multiprecision/miller_rabin.hpp>
+
 #include "boost_fixed.h"
 
 namespace {
@@ -366,6 +371,159 @@ void register_growth() {
     }
 }
 
+// ---- Modular arithmetic and primes ----------------------------------------------------------
+// Boost's fixed checked type has no powm, primality test, inverse or extended gcd; its rows here
+// are Boost's arbitrary-precision cpp_int (powm and miller_rabin_test of Boost.Multiprecision,
+// mod_inverse and extended_euclidean of Boost.Integer), as the row names say. Boost has no
+// Jacobi symbol: that row is skipped.
+using BoostInt = boost::multiprecision::cpp_int;
+
+// The value of each library for decimal text: Boost's cpp_int for the Boost rows.
+template <typename Lib>
+auto modular_number(const std::string& text) {
+    if constexpr (std::is_same_v<Lib, Boost>) {
+        return BoostInt(text);
+    } else {
+        return Lib::from(text);
+    }
+}
+
+// r = op(x, y, z) on each library's values, with r living outside the loop.
+template <typename Lib, typename Op>
+void modular(benchmark::State& state, const std::string& x_text, const std::string& y_text,
+             const std::string& z_text, Op op) {
+    const auto x = modular_number<Lib>(x_text);
+    const auto y = modular_number<Lib>(y_text);
+    const auto z = modular_number<Lib>(z_text);
+    decltype(op(x, y, z)) r{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        benchmark::DoNotOptimize(y);
+        benchmark::DoNotOptimize(z);
+        r = op(x, y, z);
+        benchmark::DoNotOptimize(r);
+    }
+}
+
+// The operations, each for the three kinds of value.
+const auto power_mod = [](const auto& b, const auto& e, const auto& m) {
+    using T = std::decay_t<decltype(b)>;
+    if constexpr (std::is_same_v<T, mpz_class>) {
+        mpz_class r;
+        mpz_powm(r.get_mpz_t(), b.get_mpz_t(), e.get_mpz_t(), m.get_mpz_t());
+        return r;
+    } else if constexpr (std::is_same_v<T, BoostInt>) {
+        return BoostInt(boost::multiprecision::powm(b, e, m));
+    } else {
+        return hugeint::powm(b, e, m);
+    }
+};
+const auto product_mod = [](const auto& a, const auto& b, const auto& m) {
+    using T = std::decay_t<decltype(a)>;
+    if constexpr (std::is_same_v<T, HugeInt>) {
+        return hugeint::mulmod(a, b, m);
+    } else {
+        return T(a * b % m);
+    }
+};
+const auto probably_prime = [](const auto& n, const auto&, const auto&) {
+    using T = std::decay_t<decltype(n)>;
+    if constexpr (std::is_same_v<T, mpz_class>) {
+        return mpz_probab_prime_p(n.get_mpz_t(), 25) != 0;
+    } else if constexpr (std::is_same_v<T, BoostInt>) {
+        return boost::multiprecision::miller_rabin_test(n, 25);
+    } else {
+        return hugeint::is_prime(n);
+    }
+};
+const auto inverse_mod = [](const auto& a, const auto& m, const auto&) {
+    using T = std::decay_t<decltype(a)>;
+    if constexpr (std::is_same_v<T, mpz_class>) {
+        mpz_class r;
+        mpz_invert(r.get_mpz_t(), a.get_mpz_t(), m.get_mpz_t());
+        return r;
+    } else if constexpr (std::is_same_v<T, BoostInt>) {
+        return boost::integer::mod_inverse(a, m);
+    } else {
+        return hugeint::invert(a, m);
+    }
+};
+// The cofactor s of a alone, as GMP gives it for a null t; g, s and t for the others.
+const auto cofactors = [](const auto& a, const auto& b, const auto&) {
+    using T = std::decay_t<decltype(a)>;
+    if constexpr (std::is_same_v<T, mpz_class>) {
+        std::array<mpz_class, 3> r;
+        mpz_gcdext(r[0].get_mpz_t(), r[1].get_mpz_t(), r[2].get_mpz_t(), a.get_mpz_t(),
+                   b.get_mpz_t());
+        return r;
+    } else if constexpr (std::is_same_v<T, BoostInt>) {
+        const auto r = boost::integer::extended_euclidean(a, b);
+        return std::array<BoostInt, 3>{r.gcd, r.x, r.y};
+    } else {
+        const auto [g, s, t] = hugeint::gcdext(a, b);
+        return std::array<HugeInt, 3>{g, s, t};
+    }
+};
+const auto jacobi_symbol = [](const auto& a, const auto& n, const auto&) {
+    using T = std::decay_t<decltype(a)>;
+    if constexpr (std::is_same_v<T, mpz_class>) {
+        return mpz_jacobi(a.get_mpz_t(), n.get_mpz_t());
+    } else if constexpr (std::is_same_v<T, HugeInt>) {
+        return hugeint::jacobi(a, n);
+    } else {
+        return 0;  // skipped
+    }
+};
+
+// `length` random digits ending in 1, 3, 7 or 9: a number prime to 10.
+std::string prime_to_ten(int length, unsigned seed) {
+    std::string text = random_digits(length, seed);
+    text.back() = "1379"[static_cast<unsigned char>(text.back()) % 4];
+    return text;
+}
+
+// The rows: 127-digit operands unless named; the moduli odd and prime to 5 (Montgomery's form)
+// but one even, and the products of two primes GMP's next primes after random numbers.
+void register_number_theory_modular() {
+    const std::string base = random_digits(127, 21);
+    const std::string exponent = random_digits(127, 22);
+    const std::string modulus = prime_to_ten(127, 23);
+    std::string even = modulus;
+    even.back() = '8';
+    const std::string base63 = random_digits(63, 24);
+    const std::string modulus63 = prime_to_ten(63, 25);
+    const std::string largest_prime =
+        mpz_class(mpz_class(to_string(std::numeric_limits<HugeInt>::max())) - 70).get_str();
+    mpz_class p;
+    mpz_class q;
+    mpz_nextprime(p.get_mpz_t(), mpz_class(random_digits(63, 26)).get_mpz_t());
+    mpz_nextprime(q.get_mpz_t(), mpz_class(random_digits(64, 27)).get_mpz_t());
+    const std::string semiprime = mpz_class(p * q).get_str();
+    const auto row = [](const std::string& name, std::string x, std::string y, std::string z,
+                        auto op, bool boost_has_it = true) {
+        triple(name, [=](benchmark::State& s, auto lib) {
+            if (!boost_has_it && std::is_same_v<decltype(lib), Boost>) {
+                s.SkipWithError("Boost has no such operation");
+                return;
+            }
+            modular<decltype(lib)>(s, x, y, z, op);
+        });
+    };
+    row("powm/127-digit base, exponent and modulus (Boost: cpp_int)", base, exponent, modulus,
+        power_mod);
+    row("powm/63-digit base and modulus, 127-digit exponent (Boost: cpp_int)", base63, exponent,
+        modulus63, power_mod);
+    row("powm/127 digits, even modulus (Boost: cpp_int)", base, exponent, even, power_mod);
+    row("mulmod/127 digits (Boost: cpp_int)", base, exponent, modulus, product_mod);
+    row("is_prime/10^127 - 71, GMP 25 reps (Boost: cpp_int miller_rabin_test 25)", largest_prime,
+        "1", "1", probably_prime);
+    row("is_prime/127-digit product of two primes (Boost: cpp_int miller_rabin_test 25)", semiprime,
+        "1", "1", probably_prime);
+    row("invert/127 digits (Boost: cpp_int mod_inverse)", base, modulus, "1", inverse_mod);
+    row("gcdext/127 digits (Boost: cpp_int extended_euclidean)", base, modulus, "1", cofactors);
+    row("jacobi/127 digits", base, modulus, "1", jacobi_symbol, false);
+}
+
 // The console report, every row with its time as a multiple of its GMP row's ("x_GMP") and of
 // its Boost row's ("x_Boost"). A row is held back until the other two of its measurement have
 // run (or the run ends), so that each row can show both; with
@@ -458,6 +616,7 @@ int main(int argc, char** argv) {
     if (mkdtemp(dir) == nullptr || chdir(dir) != 0) return 1;
     register_table();
     register_growth();
+    register_number_theory_modular();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -7,11 +7,13 @@
 //      (the strict one beside >> long long) and through stream buffers of several kinds, and
 //      parsed by the strict conversions (from_chars along the text, the string constructor line
 //      by line);
-//   1: two values of chosen lengths and an int, put through every operation;
+//   1: two values of chosen lengths and an int, put through every operation; then, for one input
+//      in four, with a third value as the modulus, through the modular functions and the primes;
 //   2: HugeInt(int) for the int in the next four bytes.
 
 #include <gmpxx.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -547,6 +549,8 @@ void check_floating(const Operand& a, const std::string& operands) {
     check(fault.empty(), "floating conversion", operands + ": " + fault);
 }
 
+void fuzz_modular(const Operand& a, const Operand& b, Bytes& in);
+
 void fuzz_arithmetic(Bytes& in) {
     Operand a;
     Operand b;
@@ -631,6 +635,110 @@ void fuzz_arithmetic(Bytes& in) {
     check((a.value < k) == expected_truth(a.exact < k), "< int", ak);
     check((a.value == k) == expected_truth(a.exact == k), "== int", ak);
     check(a.value == a.value && b.value == HugeInt(b.value), "== itself", ab);
+    // The modular work costs many times the rest: one input in four.
+    if (in.next() % 4 == 0) fuzz_modular(a, b, in);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modular arithmetic and primes
+
+// Whether `compute` throws std::domain_error.
+template <typename Compute>
+bool domain_error_from(Compute compute) {
+    try {
+        static_cast<void>(compute());
+    } catch (const std::domain_error&) {
+        return true;
+    }
+    return false;
+}
+
+// GMP's answer, for n >= 2; below 2 the answer here is false (GMP calls -7 prime).
+bool gmp_prime(const mpz_class& n) { return n >= 2 && mpz_probab_prime_p(n.get_mpz_t(), 30) != 0; }
+
+// mulmod, powm (b as the exponent), invert, jacobi and kronecker of a and b modulo m; gcdext of a
+// and b; is_prime of a, and for some next_prime and prev_prime of a. Every residue
+// lies in [0, |m|), and every result is GMP's.
+void fuzz_modular(const Operand& a, const Operand& b, Bytes& in) {
+    Operand m;
+    if (!read_operand(number_text(in), m)) return;
+    const std::string abm = str(a.value) + ", " + str(b.value) + " mod " + str(m.value);
+    const mpz_class am = abs(m.exact);
+    auto check_residue = [&](const char* what, const HugeInt& v, const mpz_class& exact) {
+        check(I::is_normal(v) && str(v) == exact.get_str() && !(I::sign_flag(v) && v != 0), what,
+              abm + " = " + str(v) + ", not " + exact.get_str());
+    };
+    if (m.exact == 0) {
+        check(domain_error_from([&] { return mulmod(a.value, b.value, m.value); }), "mulmod 0",
+              abm);
+        check(domain_error_from([&] { return powm(a.value, b.value, m.value); }), "powm 0", abm);
+        check(domain_error_from([&] { return invert(a.value, m.value); }), "invert 0", abm);
+    } else {
+        mpz_class product = a.exact * b.exact;
+        mpz_mod(product.get_mpz_t(), product.get_mpz_t(), am.get_mpz_t());
+        check_residue("mulmod", mulmod(a.value, b.value, m.value), product);
+        mpz_class inverse;
+        const bool invertible =
+            am == 1 || mpz_invert(inverse.get_mpz_t(), a.exact.get_mpz_t(), am.get_mpz_t()) != 0;
+        if (am == 1) inverse = 0;
+        if (invertible) {
+            check_residue("invert", invert(a.value, m.value), inverse);
+        } else {
+            check(domain_error_from([&] { return invert(a.value, m.value); }), "invert none", abm);
+        }
+        if (b.exact < 0 && !invertible) {
+            check(domain_error_from([&] { return powm(a.value, b.value, m.value); }), "powm none",
+                  abm);
+        } else {
+            mpz_class power;
+            const mpz_class base = b.exact < 0 ? inverse : a.exact;
+            const mpz_class exponent = abs(b.exact);
+            mpz_powm(power.get_mpz_t(), base.get_mpz_t(), exponent.get_mpz_t(), am.get_mpz_t());
+            check_residue("powm", powm(a.value, b.value, m.value), power);
+        }
+    }
+    check(kronecker(a.value, m.value) == mpz_kronecker(a.exact.get_mpz_t(), m.exact.get_mpz_t()),
+          "kronecker", abm);
+    if (m.exact > 0 && mpz_odd_p(m.exact.get_mpz_t()) != 0) {
+        check(jacobi(a.value, m.value) == mpz_jacobi(a.exact.get_mpz_t(), m.exact.get_mpz_t()),
+              "jacobi", abm);
+    } else {
+        check(domain_error_from([&] { return jacobi(a.value, m.value); }), "jacobi refused", abm);
+    }
+
+    const auto [g, s, t] = gcdext(a.value, b.value);
+    mpz_class exact_g;
+    mpz_gcd(exact_g.get_mpz_t(), a.exact.get_mpz_t(), b.exact.get_mpz_t());
+    check(I::is_normal(g) && I::is_normal(s) && I::is_normal(t), "gcdext normal form", abm);
+    const mpz_class gs(str(s));
+    const mpz_class gt(str(t));
+    check(str(g) == exact_g.get_str() && a.exact * gs + b.exact * gt == exact_g, "gcdext", abm);
+    const mpz_class twice = 2 * exact_g;
+    check(exact_g == 0 ? gs == 0 && gt == 0
+                       : twice * abs(gs) <= std::max(twice, mpz_class(abs(b.exact))) &&
+                             twice * abs(gt) <= std::max(twice, mpz_class(abs(a.exact))),
+          "gcdext cofactor bounds", abm + ": " + str(s) + ", " + str(t));
+
+    check(is_prime(a.value) == gmp_prime(a.exact), "is_prime", str(a.value));
+    // A search tests a hundred numbers or more at 127 digits: one input in four, and those of
+    // up to 40 digits.
+    if (in.next() % 4 != 0 || a.value.length() > 40) return;
+    mpz_class next = 2;
+    if (a.exact >= 2) mpz_nextprime(next.get_mpz_t(), a.exact.get_mpz_t());
+    check_result(
+        "next_prime", [&] { return next_prime(a.value); }, next, false, str(a.value));
+    if (a.exact <= 2) {
+        check(domain_error_from([&] { return prev_prime(a.value); }), "prev_prime refused",
+              str(a.value));
+        return;
+    }
+    const HugeInt before = prev_prime(a.value);
+    const mpz_class exact_before(str(before));
+    mpz_class after;
+    mpz_nextprime(after.get_mpz_t(), exact_before.get_mpz_t());
+    check(I::is_normal(before) && exact_before < a.exact && gmp_prime(exact_before) &&
+              after >= a.exact,
+          "prev_prime", str(a.value) + " gave " + str(before));
 }
 
 void fuzz_int_constructor(Bytes& in) {

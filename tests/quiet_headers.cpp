@@ -160,6 +160,22 @@ std::size_t formatted([[maybe_unused]] const HugeInt& h) {
     return text.size();
 }
 
+// The modular functions and the primes, with HugeInt operands and with built-in integers alone.
+int modular(const HugeInt& a, const HugeInt& b, const HugeInt& m) {
+    const hugeint::HugeIntGcdext e = gcdext(a, b);
+    const auto [g, s, t] = gcdext(a, 5);
+    HugeInt r = mulmod(a, b, m) + powm(a, b, m) + invert(a, m) + e.g + g + s + t;
+    r += next_prime(a) + prev_prime(b);
+    int n = jacobi(a, m) + kronecker(a, b) + (is_prime(a) ? 1 : 0);
+    {
+        using namespace hugeint;
+        r += mulmod(3, 4, 5) + powm(3, -1, 7) + invert(3, 7) + gcdext(4, 6).s + next_prime(10) +
+             prev_prime(10);
+        n += jacobi(2, 7) + kronecker(-1, -1) + (is_prime(7U) ? 1 : 0);
+    }
+    return n + r.length();
+}
+
 }  // namespace
 
 // All of it, from one function of external linkage, so that nothing above goes unused.
@@ -168,7 +184,7 @@ int tour() {
     static_assert(k > 0);
     const HugeInt a = k;
     const HugeInt b = -7_hi;
-    int n = comparisons(arithmetic(a, b), b) + text_forms(a);
+    int n = comparisons(arithmetic(a, b), b) + text_forms(a) + modular(a, b, k);
     n += with_integers<char, signed char, unsigned char, wchar_t, char16_t, char32_t, short,
                        unsigned short, int, unsigned, long, unsigned long, long long,
                        unsigned long long>(a);

@@ -24,8 +24,10 @@
 //
 // Constant expressions. HugeInt is a literal type, and every operation but the stream
 // operators, to_string and the hash is constexpr: the constructors, the arithmetic, division,
-// pow, gcd, lcm, isqrt, the comparisons (and <=> in C++20), the checked operations, from_chars,
-// to_chars, the literal, the conversions and std::numeric_limits<HugeInt>. They are the run-time
+// pow, gcd, lcm, isqrt, the modular arithmetic and the primes (mulmod, powm, invert, gcdext,
+// jacobi, kronecker, is_prime, next_prime, prev_prime), the comparisons (and <=> in C++20),
+// the checked operations, from_chars, to_chars, the literal, the conversions and
+// std::numeric_limits<HugeInt>. They are the run-time
 // algorithms themselves. The tests evaluate at compile time, in C++17 and in C++20: the
 // constructors from built-in integers (the 128-bit ones too), from text and the literal; the
 // limits; +, -, *, +=, -=, *=, ++, the comparisons, abs, /, %, div, pow, gcd, lcm, isqrt,
@@ -35,10 +37,12 @@
 // type met there is a compile error (tested in C++20). The heaviest operations on 127-digit
 // operands (gcd of two consecutive Fibonacci numbers, Euclid's slowest case; lcm, isqrt, pow, /
 // and %; a loop computing 80!) compile with g++ and clang, in C++17 and C++20, within a quarter
-// of each compiler's default budget (clang: 1,048,576 steps; g++: 33,554,432 operations).
-// Defining HUGEINT_PORTABLE before the first include makes run time take the code of constant
-// evaluation too (plain loops over the cells, no word loads, vector instructions or compiler
-// builtins).
+// of each compiler's default budget (clang: 1,048,576 steps; g++: 33,554,432 operations), and
+// so do gcdext and invert of two such Fibonacci numbers and jacobi and kronecker of 127-digit
+// values; powm of a 30-digit base, exponent and modulus and is_prime of 30-digit numbers fit
+// the default budget. Defining HUGEINT_PORTABLE before the first include makes run time take the
+// code of constant evaluation too (plain loops over the cells, no word loads, vector instructions
+// or compiler builtins).
 //
 // Built-in integers. Every built-in integer type converts to HugeInt exactly and implicitly, so
 // one may stand on either side of every arithmetic and comparison operator (`2 * h`, `5 < h`).
@@ -554,6 +558,52 @@ template <char... Chars>
 constexpr HugeInt operator""_hi() noexcept;
 }  // namespace literals
 
+// Modular arithmetic and primes. Free functions of namespace hugeint, so that after `using
+// namespace hugeint;` they take built-in integers alone (`powm(3, -1, 7)` is 5). A modulus m
+// may be negative: the results lie in [0, |m|). m = 0 throws std::domain_error. Every result
+// fits: none of them can overflow, except next_prime's.
+
+// a * b mod |m|, the product formed in double width, for operands of every length.
+[[nodiscard]] constexpr HugeInt mulmod(const HugeInt& a, const HugeInt& b, const HugeInt& m);
+// base^exponent mod |m|, in [0, |m|); powm(x, 0, m) is 1 mod |m| (0 for |m| = 1), for x = 0
+// too. A negative exponent takes the inverse of the base: std::domain_error where there is
+// none (the base not prime to m). Montgomery's multiplication for the part of m prime to 10.
+[[nodiscard]] constexpr HugeInt powm(const HugeInt& base, const HugeInt& exponent,
+                                     const HugeInt& m);
+// The x in [0, |m|) with a * x = 1 mod |m| (0 for |m| = 1); std::domain_error when a is not
+// prime to m.
+[[nodiscard]] constexpr HugeInt invert(const HugeInt& a, const HugeInt& m);
+
+// The greatest common divisor with its cofactors, as gcdext() gives them:
+// `auto [g, s, t] = gcdext(a, b);`.
+struct HugeIntGcdext {
+    HugeInt g;
+    HugeInt s;
+    HugeInt t;
+};
+
+// g = gcd(a, b) >= 0 and a * s + b * t = g, with |s| <= max(1, |b| / (2g)) and |t| <= max(1,
+// |a| / (2g)), so that s and t always fit; gcdext(0, 0) is {0, 0, 0}. Throws nothing.
+[[nodiscard]] constexpr HugeIntGcdext gcdext(const HugeInt& a, const HugeInt& b) noexcept;
+// The Jacobi symbol (a / n), -1, 0 or 1, for odd n > 0; std::domain_error for an even or
+// non-positive n.
+[[nodiscard]] constexpr int jacobi(const HugeInt& a, const HugeInt& n);
+// The Kronecker symbol (a / n), -1, 0 or 1, for every a and n: (a / 0) is 1 for a = +-1 and 0
+// otherwise, (a / -1) is -1 for a < 0. Throws nothing.
+[[nodiscard]] constexpr int kronecker(const HugeInt& a, const HugeInt& n) noexcept;
+
+// Whether n is prime; false for n < 2. Below 3,317,044,064,679,887,385,961,981 the answer is
+// proven: Miller-Rabin to the thirteen prime bases 2 to 41, after trial division. From there
+// on it is the Baillie-PSW test (the strong test to base 2 and the strong Lucas test with
+// Selfridge's parameters): a true answer is "probably prime", and no composite number is known
+// that passes it; a false answer is always right. Throws nothing.
+[[nodiscard]] constexpr bool is_prime(const HugeInt& n) noexcept;
+// The least prime greater than n (2 for n < 2), prime as is_prime() says it; std::overflow_error
+// when it has more than 127 digits (from n >= 10^127 - 71 on).
+[[nodiscard]] constexpr HugeInt next_prime(const HugeInt& n);
+// The greatest prime less than n, prime as is_prime() says it; std::domain_error for n <= 2.
+[[nodiscard]] constexpr HugeInt prev_prime(const HugeInt& n);
+
 // The quotient and the remainder of one division, as std::div gives them.
 struct HugeIntDiv {
     HugeInt quot;
@@ -616,6 +666,10 @@ struct numeric_limits<hugeint::HugeInt>;
 #include "detail/divide.h"
 // pow, gcd, lcm, isqrt.
 #include "detail/number_theory.h"
+// mulmod, powm, invert, gcdext, jacobi, kronecker (they multiply, divide and take roots).
+#include "detail/modular.h"
+// is_prime, next_prime, prev_prime (they work modulo the number).
+#include "detail/primes.h"
 // ckd_add, ckd_sub, ckd_mul (they add and multiply).
 #include "detail/checked.h"
 // from_chars, to_chars, to_string, the string constructor, the _hi literal.

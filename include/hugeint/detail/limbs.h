@@ -308,6 +308,67 @@ constexpr void multiply(Limb* p, const Limb* a, int na, const Limb* b, int nb) n
     }
 }
 
+// p = a * a for a of n limbs, 2n limbs, p apart from a: product scanning as multiply() does
+// it, each column's products a[i] * a[j] with i < j taken once and doubled (the square's
+// symmetry), so about half the multiplications. 64 bits hold a column's doubled sum and its
+// square for factors of up to 1,800 limbs, as in multiply().
+constexpr void square(Limb* p, const Limb* a, int n) noexcept {
+    std::uint64_t carry = 0;
+    for (int k = 0; k < 2 * n - 1; ++k) {
+        int i = k < n ? 0 : k - n + 1;
+        int j = k - i;
+        std::uint64_t cross = 0;
+        for (; i < j; ++i, --j) cross += std::uint64_t{a[i]} * a[j];
+        std::uint64_t total = carry + 2 * cross;
+        if (i == j) total += std::uint64_t{a[i]} * a[i];
+        carry = total / limb_base;
+        p[k] = static_cast<Limb>(total - carry * limb_base);
+    }
+    p[2 * n - 1] = static_cast<Limb>(carry);
+}
+
+// Montgomery's reduction in base 10^8: r = t / 10^(8n) modulo m, for m of n <= 16 limbs prime to
+// 10, t of 2n limbs below m * 10^(8n), and inverse = -1 / m modulo 10^8 (n <= 16 keeps each
+// column's sum of products below 2^64 with room to spare). Column by column from
+// the right, as multiply() works: column k < n picks the limb u_k = (its sum) * inverse modulo
+// 10^8 that makes it a multiple of 10^8 once u_k * m[0] is added, so that t + u * m, u = the
+// limbs u_k, is a multiple of 10^(8n); the columns from n on are its quotient, r, below 2m.
+// Answers r's limb above its n (0 or 1). u_k is kept in t[k], which the column has consumed;
+// r may be t + n.
+constexpr Limb montgomery_reduce(Limb* r, Limb* t, const Limb* m, int n, Limb inverse) noexcept {
+    std::uint64_t carry = 0;
+    for (int k = 0; k < n; ++k) {
+        std::uint64_t total = carry + t[k];
+        for (int i = 0; i < k; ++i) total += std::uint64_t{t[i]} * m[k - i];
+        const std::uint64_t low = total % limb_base;
+        const auto u = static_cast<Limb>(low * inverse % limb_base);
+        total += std::uint64_t{u} * m[0];  // a multiple of 10^8
+        t[k] = u;
+        carry = total / limb_base;
+    }
+    for (int k = n; k < 2 * n; ++k) {
+        std::uint64_t total = carry + t[k];
+        for (int i = k - n + 1; i < n; ++i) total += std::uint64_t{t[i]} * m[k - i];
+        carry = total / limb_base;
+        r[k - n] = static_cast<Limb>(total - carry * limb_base);
+    }
+    return static_cast<Limb>(carry);
+}
+
+// r = floor(a / 2^k) over n limbs, 1 <= k <= 30, from the top limb down as divide_limb() does
+// (what is left of a limb goes below the next, under 2^30 * 10^8); answers a modulo 2^k. The
+// top of r may be 0. r may be a.
+constexpr Limb shift_bits_down(Limb* r, const Limb* a, int n, int k) noexcept {
+    const std::uint64_t mask = (std::uint64_t{1} << k) - 1;
+    std::uint64_t left = 0;
+    for (int i = n - 1; i >= 0; --i) {
+        const std::uint64_t current = left * limb_base + a[i];
+        r[i] = static_cast<Limb>(current >> k);
+        left = current & mask;
+    }
+    return static_cast<Limb>(left);
+}
+
 // ---- Numbers ----------------------------------------------------------------------------------
 
 // The number of decimal digits of v; 0 for 0.
