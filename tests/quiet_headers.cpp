@@ -21,6 +21,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -44,6 +45,10 @@ HugeInt arithmetic(HugeInt a, const HugeInt& b) {
     r += up - down;
     const hugeint::HugeIntDiv qr = div(a, b);
     r = qr.quot + qr.rem + abs(a) + gcd(a, b) + lcm(a, b) + isqrt(a);
+    r += div_floor(a, b).quot + div_ceil(a, b).rem + div_euclid(a, b).quot + mod(a, b);
+    const auto [root, rem] = isqrtrem(a);
+    r += root + rem + irootrem(a, 3).rem + (is_perfect_square(a) ? 1 : 0) + sgn(a);
+    r += is_even(b) || is_odd(b) ? 1 : 0;
     return r + pow(a, 5);
 }
 
@@ -66,6 +71,8 @@ int with_integer(const HugeInt& h, I i) {
     r /= i;
     r %= i;
     r += pow(h, i) + gcd(h, i) + gcd(i, h) + lcm(h, i) + lcm(i, h);
+    r += hugeint::factorial(i) + binomial(h, i) + iroot(h, i) + irootrem(h, i).root;
+    r += hugeint::div_floor(i, i).quot + hugeint::mod(i, h) + hugeint::sgn(i);
     HugeInt c;
     const bool overflow = ckd_add(&c, h, i) || ckd_add(&c, i, h) || ckd_add(&c, i, i) ||
                           ckd_sub(&c, h, i) || ckd_sub(&c, i, h) || ckd_sub(&c, i, i) ||
@@ -154,6 +161,15 @@ std::size_t formatted([[maybe_unused]] const HugeInt& h) {
 
 }  // namespace
 
+// Uniform random values from generators of 64-bit words, of 32-bit words, and of a range that is
+// not a power of two.
+HugeInt random_values(const HugeInt& bound) {
+    std::mt19937_64 wide(1);
+    std::mt19937 narrow(2);
+    std::minstd_rand odd(3);
+    return uniform_below(bound, wide) + uniform_below(bound, narrow) + uniform_below(bound, odd);
+}
+
 // All of it, from one function of external linkage, so that nothing above goes unused.
 int tour() {
     constexpr HugeInt k = 123456789012345678901234567890_hi * 3 - 4;
@@ -175,5 +191,6 @@ int tour() {
     n += fmt::format("{:{}}", a, static_cast<Int128>(9)).empty() ? 0 : 1;
 #endif
 #endif
+    n += random_values(a).length();
     return n + static_cast<int>(formatted(a)) + (conversions(a) > 0.0 ? 1 : 0);
 }
