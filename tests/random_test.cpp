@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -31,7 +33,7 @@ namespace {
 template <typename Word, Word Min, Word Max>
 class Scripted {
 public:
-    using result_type = Word;
+    using result_type = Word;  // NOLINT(readability-identifier-naming): the standard's name
     static constexpr Word min() { return Min; }
     static constexpr Word max() { return Max; }
 
@@ -122,40 +124,35 @@ TEST(UniformBelow, BoundOfOneAndErrors) {
     EXPECT_EQ(g.calls() + g.overruns(), 0U);
 }
 
+// The values drawn from `engine` below each of the bounds, in order.
+template <typename Engine>
+std::vector<std::string> draws(Engine& engine, const std::vector<HugeInt>& bounds) {
+    std::vector<std::string> drawn(bounds.size());
+    std::transform(bounds.begin(), bounds.end(), drawn.begin(),
+                   [&engine](const HugeInt& bound) { return str(uniform_below(bound, engine)); });
+    return drawn;
+}
+
 // The values of seeded standard engines, which are the same on every platform: their words are,
 // and so is the draw.
 TEST(UniformBelow, FixedOutputsOfSeededEngines) {
+    const std::vector<HugeInt> bounds = {HugeInt(1000), HugeInt(1000), two_to(64) + 1,
+                                         HugeInt("1" + digits('0', 30)), max_value()};
+    // The last value of each, below 10^127 - 1, in two pieces.
+    const std::string wide_last =
+        "8812233308517304086624918022526010213514948100327836466287673374364681290564262"
+        "285428601689559301320942856406505304930071417372";
+    const std::string narrow_last =
+        "9282504875864115057272788148581458037548723253088301800529603146034273867649522"
+        "94110905390726043132720540745862930704731242474";
     std::mt19937_64 wide(20260101);
-    std::vector<std::string> drawn;
-    for (const HugeInt& bound : {HugeInt(1000), HugeInt(1000), two_to(64) + 1,
-                                 HugeInt("1" + digits('0', 30)), max_value()}) {
-        drawn.push_back(str(uniform_below(bound, wide)));
-    }
-    const std::vector<std::string> expected_wide = {
-        "189",
-        "344",
-        "3612346305526682623",
-        "343342049875639065169944828571",
-        "881223330851730408662491802252601021351494810032783646628767337436468129056426228542860168"
-        "9559301320942856406505304930071417372",
-    };
-    EXPECT_EQ(drawn, expected_wide);
-
+    const std::vector<std::string> expected_wide = {"189", "344", "3612346305526682623",
+                                                    "343342049875639065169944828571", wide_last};
+    EXPECT_EQ(draws(wide, bounds), expected_wide);
     std::minstd_rand narrow(20260101);
-    drawn.clear();
-    for (const HugeInt& bound : {HugeInt(1000), HugeInt(1000), two_to(64) + 1,
-                                 HugeInt("1" + digits('0', 30)), max_value()}) {
-        drawn.push_back(str(uniform_below(bound, narrow)));
-    }
     const std::vector<std::string> expected_narrow = {
-        "829",
-        "16",
-        "11877799222504614720",
-        "392640271397821987832310653906",
-        "928250487586411505727278814858145803754872325308830180052960314603427386764952294110905390"
-        "726043132720540745862930704731242474",
-    };
-    EXPECT_EQ(drawn, expected_narrow);
+        "829", "16", "11877799222504614720", "392640271397821987832310653906", narrow_last};
+    EXPECT_EQ(draws(narrow, bounds), expected_narrow);
 }
 
 // Chi-square of 60,000 values below 6 and below 10 (5 and 9 degrees of freedom; the thresholds
@@ -169,9 +166,9 @@ TEST(UniformBelow, ValuesAreUniform) {
             ++counts[static_cast<std::size_t>(static_cast<int>(uniform_below(bound, engine)))];
         }
         const double expected = static_cast<double>(draws) / bound;
-        double total = 0;
-        for (const int c : counts) total += (c - expected) * (c - expected) / expected;
-        return total;
+        return std::accumulate(counts.begin(), counts.end(), 0.0, [expected](double sum, int c) {
+            return sum + (c - expected) * (c - expected) / expected;
+        });
     };
     std::mt19937_64 wide(7);
     std::minstd_rand narrow(7);
@@ -183,7 +180,7 @@ TEST(UniformBelow, ValuesAreUniform) {
 
 // A generator whose operator() is constexpr draws in a constant expression.
 struct ConstantLcg {
-    using result_type = std::uint32_t;
+    using result_type = std::uint32_t;  // NOLINT(readability-identifier-naming)
     static constexpr result_type min() { return 0; }
     static constexpr result_type max() { return 0xFFFFFFFF; }
     std::uint32_t state = 1;
@@ -199,6 +196,14 @@ constexpr HugeInt first_values() {
 static_assert(first_values() == 242378, "uniform_below in a constant expression");
 
 #if HUGEINT_GMP_TESTS
+// A 64-bit word in GMP, where unsigned long may have 32 bits.
+mpz_class from_word(std::uint64_t v) {
+    mpz_class w(static_cast<unsigned long>(v >> 32U));
+    w <<= 32;
+    w += static_cast<unsigned long>(v & 0xFFFFFFFFU);
+    return w;
+}
+
 // The draw of detail/random.h, worked with GMP from the same engine's words.
 template <typename G>
 mpz_class model_uniform_below(const mpz_class& bound, G& g) {
@@ -220,7 +225,7 @@ mpz_class model_uniform_below(const mpz_class& bound, G& g) {
         for (int left = bits; left > 0; left -= width) {
             const int taken = std::min(left, width);
             candidate <<= taken;
-            candidate += mpz_class(static_cast<unsigned long>(word() >> (width - taken)));
+            candidate += from_word(word() >> (width - taken));
         }
         if (candidate < bound) return candidate;
     }

@@ -76,9 +76,9 @@ private:
 
 // n! for n <= 84: the factors 2 .. n in groups below 2^32.
 constexpr Limbs factorial_of(unsigned n) {
-    FactorProduct product;
-    for (unsigned f = 2; f <= n; ++f) product.add(f);
-    return product.result();
+    FactorProduct factors;
+    for (unsigned f = 2; f <= n; ++f) factors.add(f);
+    return factors.result();
 }
 
 // The largest m for which C(m, j) is built from its prime factors, the bound of the sieve.
@@ -97,9 +97,7 @@ constexpr Limbs binomial_by_primes(unsigned m, unsigned j) {
         if (composite[p]) continue;
         for (unsigned multiple = p * p; multiple <= m; multiple += p) composite[multiple] = true;
         unsigned exponent = 0;
-        for (unsigned power = p; power <= m; power *= p) {
-            exponent += m / power - j / power - (m - j) / power;
-        }
+        for (unsigned p_i = p; p_i <= m; p_i *= p) exponent += m / p_i - j / p_i - (m - j) / p_i;
         std::uint64_t factor = 1;
         for (; exponent > 0; --exponent) factor *= p;
         if (factor > 1) groups.add(factor);
@@ -128,6 +126,13 @@ constexpr Limbs binomial_by_steps(const Limbs& m, unsigned j) {
     return c;
 }
 
+// The value of x's lowest two limbs: x itself below 10^16.
+constexpr std::uint64_t low_value(const Limbs& x) noexcept {
+    std::uint64_t v = 0;
+    for (int i = x.size < 2 ? x.size : 2; i > 0; --i) v = v * limb_base + x.limb[i - 1];
+    return v;
+}
+
 // C(n, k) for k >= 0 given as limbs: 0 for 0 <= n < k; for a negative n, (-1)^k C(k - n - 1, k).
 constexpr HugeInt binomial_coefficient(const HugeInt& n, const Limbs& k) {
     if (k.size == 0) return HugeInt(1);
@@ -152,11 +157,9 @@ constexpr HugeInt binomial_coefficient(const HugeInt& n, const Limbs& k) {
     rest.trim();
     const Limbs& j = compare(rest.limb, rest.size, k.limb, k.size) < 0 ? rest : k;
     if (j.size == 0) return negative ? HugeInt(-1) : HugeInt(1);
-    const std::uint64_t j_value =
-        j.size > 1 ? std::uint64_t{j.limb[1]} * limb_base + j.limb[0] : j.limb[0];
+    const std::uint64_t j_value = low_value(j);
     const auto steps = static_cast<unsigned>(j.size > 2 || j_value > 1000 ? 1000 : j_value);
-    const std::uint64_t m_value =
-        m.size > 1 ? std::uint64_t{m.limb[1]} * limb_base + m.limb[0] : m.limb[0];
+    const std::uint64_t m_value = low_value(m);
     const bool small = m.size <= 2 && m_value <= prime_method_limit;
     const Limbs c = small && steps >= 8 ? binomial_by_primes(static_cast<unsigned>(m_value), steps)
                                         : binomial_by_steps(m, steps);

@@ -327,18 +327,24 @@ constexpr double floating_root(double a, int k) noexcept {
 #endif
     int e = 0;
     double m = a;
-    for (; m >= 4294967296.0; m /= 4294967296.0) e += 32;
-    for (; m >= 2; m /= 2) ++e;
+    while (m >= 4294967296.0) {
+        m /= 4294967296.0;
+        e += 32;
+    }
+    while (m >= 2) {
+        m /= 2;
+        ++e;
+    }
     double y = 1;
     for (int i = 0; i < (e + k) / k; ++i) y *= 2;
     for (int step = 0; step < 4000; ++step) {
-        double power = 1;  // y^(k - 1), by repeated squaring
+        double raised = 1;  // y^(k - 1), by repeated squaring
         double square = y;
         for (int n = k - 1; n > 0; n >>= 1) {
-            if ((n & 1) != 0) power *= square;
+            if ((n & 1) != 0) raised *= square;
             if (n > 1) square *= square;
         }
-        const double next = ((k - 1) * y + a / power) / k;
+        const double next = ((k - 1) * y + a / raised) / k;
         if (!(next < y)) break;
         y = next;
     }

@@ -61,12 +61,12 @@ constexpr unsigned largest_root_order = 422;
 // so the root of x / 10^(kq) is below est * (1 + 10^-12), and floor(x^(1/k)) is below
 // (floor(est * (1 + 10^-12)) + 1) * 10^q.
 constexpr Limbs kth_root_from_above(const Limbs& x, unsigned k) noexcept {
-    const int digits = digit_count(x);
+    const int length = digit_count(x);
     const int below = x.size > 3 ? x.size - 3 : 0;
     double lead = 0;
     for (int i = x.size - 1; i >= below; --i) lead = lead * limb_base + x.limb[i];
     const auto order = static_cast<int>(k);
-    const int q = digits >= 14 * order ? (digits - 14 * order) / order : 0;
+    const int q = length >= 14 * order ? (length - 14 * order) / order : 0;
     int exponent = limb_digits * below - order * q;  // >= 14k - 24 > 0 where q > 0
     double scaled = lead;
     for (; exponent >= limb_digits; exponent -= limb_digits) scaled *= 1e8;
@@ -90,9 +90,9 @@ constexpr Limbs kth_root(const Limbs& x, unsigned k) noexcept {
     Limbs r = kth_root_from_above(x, k);
     const Divisor order(k);
     for (;;) {
-        Limbs power;
+        Limbs raised;
         Limbs q;
-        if (power_at_most(r, k - 1, x, power)) q = quotient_of(x, power);
+        if (power_at_most(r, k - 1, x, raised)) q = quotient_of(x, raised);
         // (k - 1) r: a carry below 10^8, since k - 1 is.
         Natural<value_limbs + 1> times = widened<value_limbs + 1>(r);
         times.limb[r.size] = multiply_limb(times.limb, r.limb, r.size, k - 1);
@@ -136,10 +136,10 @@ constexpr HugeIntRoot root_and_remainder(const HugeInt& x, unsigned k) noexcept 
     const bool negative = Access::is_negative(x);
     const Limbs magnitude = limbs_of(x);
     const Limbs root = root_of_magnitude(magnitude, k);
-    Limbs power;
-    power_at_most(root, k, magnitude, power);  // root^k <= |x|
+    Limbs raised;
+    power_at_most(root, k, magnitude, raised);  // root^k <= |x|
     Limbs rem = magnitude;
-    subtract(rem.limb, magnitude.limb, magnitude.size, power.limb, power.size);
+    subtract(rem.limb, magnitude.limb, magnitude.size, raised.limb, raised.size);
     rem.trim();
     return {value_of(root, negative && root.size != 0), value_of(rem, negative && rem.size != 0)};
 }
