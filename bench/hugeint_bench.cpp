@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -522,6 +523,233 @@ void register_number_theory_modular() {
     row("invert/127 digits (Boost: cpp_int mod_inverse)", base, modulus, "1", inverse_mod);
     row("gcdext/127 digits (Boost: cpp_int extended_euclidean)", base, modulus, "1", cofactors);
     row("jacobi/127 digits", base, modulus, "1", jacobi_symbol, false);
+
+// ---- Rounded division, factorial and binomial, roots ----------------------------------------
+
+// A library's results of one operation with two results: GMP's and Boost's into a pair of
+// numbers, HugeInt's into a HugeIntDiv or HugeIntRoot, each an object outside the loop.
+template <typename Lib, typename Both>
+using Results = std::conditional_t<std::is_same_v<Lib, Huge>, Both,
+                                   std::pair<typename Lib::Number, typename Lib::Number>>;
+
+// out = op(a, b) for each library, with out an object that outlives the loop.
+template <typename Lib, typename Out, typename Op>
+void two_operands(benchmark::State& state, const std::string& a_text, const std::string& b_text,
+                  Op op) {
+    const typename Lib::Number a = Lib::from(a_text);
+    const typename Lib::Number b = Lib::from(b_text);
+    Out out;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        op(out, a, b);
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+// Rounded division in each library. GMP has each rounding (the Euclidean one as floor or ceiling
+// by the divisor's sign, as mpz_mod does it); Boost divides truncating, and the rows put its
+// result right as a user would: one away from zero where the remainder is not 0 and its sign
+// says so.
+struct FloorDivision {
+    void operator()(std::pair<mpz_class, mpz_class>& out, const mpz_class& a,
+                    const mpz_class& b) const {
+        mpz_fdiv_qr(out.first.get_mpz_t(), out.second.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    }
+    void operator()(std::pair<BoostFixed, BoostFixed>& out, const BoostFixed& a,
+                    const BoostFixed& b) const {
+        divide_qr(a, b, out.first, out.second);
+        if (out.second != 0 && (out.second < 0) != (b < 0)) {
+            --out.first;
+            out.second += b;
+        }
+    }
+    void operator()(hugeint::HugeIntDiv& out, const HugeInt& a, const HugeInt& b) const {
+        out = hugeint::div_floor(a, b);
+    }
+};
+struct CeilingDivision {
+    void operator()(std::pair<mpz_class, mpz_class>& out, const mpz_class& a,
+                    const mpz_class& b) const {
+        mpz_cdiv_qr(out.first.get_mpz_t(), out.second.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+    }
+    void operator()(std::pair<BoostFixed, BoostFixed>& out, const BoostFixed& a,
+                    const BoostFixed& b) const {
+        divide_qr(a, b, out.first, out.second);
+        if (out.second != 0 && (out.second < 0) == (b < 0)) {
+            ++out.first;
+            out.second -= b;
+        }
+    }
+    void operator()(hugeint::HugeIntDiv& out, const HugeInt& a, const HugeInt& b) const {
+        out = hugeint::div_ceil(a, b);
+    }
+};
+struct EuclideanDivision {
+    void operator()(std::pair<mpz_class, mpz_class>& out, const mpz_class& a,
+                    const mpz_class& b) const {
+        if (sgn(b) > 0) {
+            mpz_fdiv_qr(out.first.get_mpz_t(), out.second.get_mpz_t(), a.get_mpz_t(),
+                        b.get_mpz_t());
+        } else {
+            mpz_cdiv_qr(out.first.get_mpz_t(), out.second.get_mpz_t(), a.get_mpz_t(),
+                        b.get_mpz_t());
+        }
+    }
+    void operator()(std::pair<BoostFixed, BoostFixed>& out, const BoostFixed& a,
+                    const BoostFixed& b) const {
+        divide_qr(a, b, out.first, out.second);
+        if (out.second < 0) {
+            out.first += b < 0 ? 1 : -1;
+            out.second += abs(b);
+        }
+    }
+    void operator()(hugeint::HugeIntDiv& out, const HugeInt& a, const HugeInt& b) const {
+        out = hugeint::div_euclid(a, b);
+    }
+};
+// The remainder alone, in [0, |m|).
+const auto modulo = [](auto& c, const auto& a, const auto& m) {
+    using Number = std::decay_t<decltype(c)>;
+    if constexpr (std::is_same_v<Number, mpz_class>) {
+        mpz_mod(c.get_mpz_t(), a.get_mpz_t(), m.get_mpz_t());
+    } else if constexpr (std::is_same_v<Number, BoostFixed>) {
+        c = a % m;
+        if (c < 0) c += abs(m);
+    } else {
+        c = hugeint::mod(a, m);
+    }
+};
+
+// c = op(x) for each library, c outside the loop; `what` names the operation a library lacks,
+// whose row then skips with that message.
+template <typename Lib, typename Op>
+void one_operand(benchmark::State& state, const std::string& x_text, Op op) {
+    const typename Lib::Number x = Lib::from(x_text);
+    typename Lib::Number c;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(x);
+        op(c, x);
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+// The rows of the functions beside division and the roots. Boost.Multiprecision has no factorial
+// or binomial of an integer type (boost::math's are for floating point) and no k-th root or test
+// for squares, so those Boost rows skip; it has the integer square root, with and without the
+// remainder. The factorial and binomial take their argument from a volatile, so that nothing is
+// worked out at compile time.
+void register_rounding_roots() {
+    const std::string a = "-" + random_digits(127, 21);
+    const std::string b = random_digits(63, 22);
+    triple("div_floor/127 by 63 digits, negative dividend", [a, b](benchmark::State& s, auto lib) {
+        using Lib = decltype(lib);
+        two_operands<Lib, Results<Lib, hugeint::HugeIntDiv>>(s, a, b, FloorDivision());
+    });
+    triple("div_ceil/127 by 63 digits, positive", [a, b](benchmark::State& s, auto lib) {
+        using Lib = decltype(lib);
+        two_operands<Lib, Results<Lib, hugeint::HugeIntDiv>>(s, a.substr(1), b, CeilingDivision());
+    });
+    triple("div_euclid/127 by 63 digits, negative dividend", [a, b](benchmark::State& s, auto lib) {
+        using Lib = decltype(lib);
+        two_operands<Lib, Results<Lib, hugeint::HugeIntDiv>>(s, a, b, EuclideanDivision());
+    });
+    triple("mod/127 by 63 digits, negative dividend", [a, b](benchmark::State& s, auto lib) {
+        using Lib = decltype(lib);
+        two_operands<Lib, typename Lib::Number>(s, a, b, modulo);
+    });
+
+    static volatile unsigned long small_arguments[] = {84, 426, 213};
+    triple("factorial/84", [](benchmark::State& s, auto lib) {
+        using Lib = decltype(lib);
+        if constexpr (std::is_same_v<Lib, Boost>) {
+            s.SkipWithError("Boost.Multiprecision has no factorial of an integer");
+        } else {
+            one_operand<Lib>(s, "1", [](auto& c, const auto&) {
+                if constexpr (std::is_same_v<Lib, Gmp>) {
+                    mpz_fac_ui(c.get_mpz_t(), small_arguments[0]);
+                } else {
+                    c = hugeint::factorial(small_arguments[0]);
+                }
+            });
+        }
+    });
+    triple("binomial/426 choose 213", [](benchmark::State& s, auto lib) {
+        using Lib = decltype(lib);
+        if constexpr (std::is_same_v<Lib, Boost>) {
+            s.SkipWithError("Boost.Multiprecision has no binomial of an integer");
+        } else {
+            one_operand<Lib>(s, "1", [](auto& c, const auto&) {
+                if constexpr (std::is_same_v<Lib, Gmp>) {
+                    mpz_bin_uiui(c.get_mpz_t(), small_arguments[1], small_arguments[2]);
+                } else {
+                    c = hugeint::binomial(HugeInt(small_arguments[1]), small_arguments[2]);
+                }
+            });
+        }
+    });
+
+    const std::string x = random_digits(127, 23);
+    triple("isqrt/127 digits", [x](benchmark::State& s, auto lib) {
+        using Lib = decltype(lib);
+        one_operand<Lib>(s, x, [](auto& c, const auto& v) {
+            if constexpr (std::is_same_v<Lib, Gmp>) {
+                mpz_sqrt(c.get_mpz_t(), v.get_mpz_t());
+            } else if constexpr (std::is_same_v<Lib, Boost>) {
+                c = sqrt(v);  // Boost's integer square root
+            } else {
+                c = isqrt(v);
+            }
+        });
+    });
+    triple("isqrtrem/127 digits", [x](benchmark::State& s, auto lib) {
+        using Lib = decltype(lib);
+        two_operands<Lib, Results<Lib, hugeint::HugeIntRoot>>(
+            s, x, "1", [](auto& out, const auto& v, const auto&) {
+                if constexpr (std::is_same_v<Lib, Gmp>) {
+                    mpz_sqrtrem(out.first.get_mpz_t(), out.second.get_mpz_t(), v.get_mpz_t());
+                } else if constexpr (std::is_same_v<Lib, Boost>) {
+                    out.first = sqrt(v, out.second);
+                } else {
+                    out = hugeint::isqrtrem(v);
+                }
+            });
+    });
+    triple("iroot/127 digits, cube root", [x](benchmark::State& s, auto lib) {
+        using Lib = decltype(lib);
+        if constexpr (std::is_same_v<Lib, Boost>) {
+            s.SkipWithError("Boost.Multiprecision has no integer k-th root");
+        } else {
+            one_operand<Lib>(s, x, [](auto& c, const auto& v) {
+                if constexpr (std::is_same_v<Lib, Gmp>) {
+                    mpz_root(c.get_mpz_t(), v.get_mpz_t(), 3);
+                } else {
+                    c = hugeint::iroot(v, 3);
+                }
+            });
+        }
+    });
+    // A square of 126 digits: past the residue tests, to the root and its square.
+    const std::string half = random_digits(63, 24);
+    const std::string square = mpz_class(mpz_class(half) * mpz_class(half)).get_str();
+    triple("is_perfect_square/126 digits, a square", [square](benchmark::State& s, auto lib) {
+        using Lib = decltype(lib);
+        if constexpr (std::is_same_v<Lib, Boost>) {
+            s.SkipWithError("Boost.Multiprecision has no test for squares");
+        } else {
+            const typename Lib::Number v = Lib::from(square);
+            for (auto _ : s) {
+                benchmark::DoNotOptimize(v);
+                bool yes = false;
+                if constexpr (std::is_same_v<Lib, Gmp>) {
+                    yes = mpz_perfect_square_p(v.get_mpz_t()) != 0;
+                } else {
+                    yes = hugeint::is_perfect_square(v);
+                }
+                benchmark::DoNotOptimize(yes);
+            }
+        }
+    });
 }
 
 // The console report, every row with its time as a multiple of its GMP row's ("x_GMP") and of
@@ -617,6 +845,7 @@ int main(int argc, char** argv) {
     register_table();
     register_growth();
     register_number_theory_modular();
+    register_rounding_roots();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -48,7 +48,7 @@ awk '
         if (aggregate == "median" || !((row, library) in time)) time[row, library] = value($0)
     }
     function ratio(row, peer) {
-        if (!((row, "HugeInt") in time) || !((row, peer) in time) || time[row, peer] <= 0) return "-"
+        if (!((row, "HugeInt") in time) || !((row, peer) in time) || time[row, peer] + 0 <= 0) return "-"
         return sprintf("%.3g", time[row, "HugeInt"] / time[row, peer])
     }
     END {

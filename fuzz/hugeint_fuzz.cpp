@@ -7,8 +7,10 @@
 //      (the strict one beside >> long long) and through stream buffers of several kinds, and
 //      parsed by the strict conversions (from_chars along the text, the string constructor line
 //      by line);
-//   1: two values of chosen lengths and an int, put through every operation; then, for one input
-//      in four, with a third value as the modulus, through the modular functions and the primes;
+//   1: two values of chosen lengths and an int, put through every operation (the rounded
+//      divisions, factorial, binomial and the roots after the others, with more bytes); then, for
+//      one input in four, with a third value as the modulus, through the modular functions and
+//      the primes;
 //   2: HugeInt(int) for the int in the next four bytes.
 
 #include <gmpxx.h>
@@ -551,6 +553,117 @@ void check_floating(const Operand& a, const std::string& operands) {
 
 void fuzz_modular(const Operand& a, const Operand& b, Bytes& in);
 
+// ---------------------------------------------------------------------------------------------
+// Rounded division, sign and parity, factorial and binomial, roots
+
+// `compute` throws std::domain_error.
+template <typename Compute>
+void check_domain_error(const char* what, Compute compute, const std::string& operands) {
+    try {
+        static_cast<void>(compute());
+        fail(what, "no domain error for " + operands);
+    } catch (const std::domain_error&) {
+    }
+}
+
+// The rounded divisions against GMP's floor and ceiling (the Euclidean one as the floor for a
+// positive divisor and the ceiling for a negative one), sgn and parity, factorial and binomial
+// against mpz_fac_ui and mpz_bin_ui, and the roots against mpz_rootrem, mpz_sqrtrem and
+// mpz_perfect_square_p. Every zero result has its sign flag clear.
+void fuzz_rounding_roots(Bytes& in, const Operand& a, const Operand& b, const std::string& ab) {
+    if (b.exact == 0) {
+        check_domain_error(
+            "div_floor", [&] { return div_floor(a.value, b.value); }, ab);
+        check_domain_error(
+            "div_ceil", [&] { return div_ceil(a.value, b.value); }, ab);
+        check_domain_error(
+            "div_euclid", [&] { return div_euclid(a.value, b.value); }, ab);
+        check_domain_error(
+            "mod", [&] { return hugeint::mod(a.value, b.value); }, ab);
+    } else {
+        mpz_class fq, fr, cq, cr;
+        mpz_fdiv_qr(fq.get_mpz_t(), fr.get_mpz_t(), a.exact.get_mpz_t(), b.exact.get_mpz_t());
+        mpz_cdiv_qr(cq.get_mpz_t(), cr.get_mpz_t(), a.exact.get_mpz_t(), b.exact.get_mpz_t());
+        const bool positive = b.exact > 0;
+        check_result(
+            "div_floor quot", [&] { return div_floor(a.value, b.value).quot; }, fq, false, ab);
+        check_result(
+            "div_floor rem", [&] { return div_floor(a.value, b.value).rem; }, fr, false, ab);
+        check_result(
+            "div_ceil quot", [&] { return div_ceil(a.value, b.value).quot; }, cq, false, ab);
+        check_result(
+            "div_ceil rem", [&] { return div_ceil(a.value, b.value).rem; }, cr, false, ab);
+        check_result(
+            "div_euclid quot", [&] { return div_euclid(a.value, b.value).quot; },
+            positive ? fq : cq, false, ab);
+        check_result(
+            "div_euclid rem", [&] { return div_euclid(a.value, b.value).rem; }, positive ? fr : cr,
+            false, ab);
+        check_result(
+            "mod", [&] { return hugeint::mod(a.value, b.value); }, positive ? fr : cr, false, ab);
+    }
+    check(sgn(a.value) == sgn(a.exact), "sgn", ab);
+    check(is_even(a.value) == mpz_even_p(a.exact.get_mpz_t()), "is_even", ab);
+    check(is_odd(a.value) == mpz_odd_p(a.exact.get_mpz_t()), "is_odd", ab);
+
+    // n! for n from 0 to 89 (past 84 an overflow), and C(a, k) for k from 0 to 255.
+    const unsigned n = in.next() % 90;
+    mpz_class fact;
+    mpz_fac_ui(fact.get_mpz_t(), n);
+    check_result(
+        "factorial", [&] { return hugeint::factorial(n); }, fact, false, std::to_string(n));
+    const unsigned k = in.next();
+    mpz_class choose;
+    mpz_bin_ui(choose.get_mpz_t(), a.exact.get_mpz_t(), k);
+    check_result(
+        "binomial", [&] { return binomial(a.value, k); }, choose, false,
+        ab + " choose " + std::to_string(k));
+
+    // Roots of orders 1 to 12, around 421 and one past every limit; an even order of a negative
+    // value is refused.
+    const int pick = in.next();
+    const unsigned long order = pick % 16 < 12   ? 1UL + static_cast<unsigned long>(pick % 16)
+                                : pick % 16 < 15 ? 409UL + static_cast<unsigned long>(pick % 16)
+                                                 : 100000UL + static_cast<unsigned long>(pick % 2);
+    const std::string ak = ab + ", order " + std::to_string(order);
+    if (a.exact < 0 && order % 2 == 0) {
+        check_domain_error(
+            "iroot", [&] { return iroot(a.value, order); }, ak);
+        check_domain_error(
+            "irootrem", [&] { return irootrem(a.value, order).root; }, ak);
+    } else {
+        mpz_class root, rem;
+        mpz_rootrem(root.get_mpz_t(), rem.get_mpz_t(), a.exact.get_mpz_t(), order);
+        check_result(
+            "iroot", [&] { return iroot(a.value, order); }, root, false, ak);
+        check_result(
+            "irootrem root", [&] { return irootrem(a.value, order).root; }, root, false, ak);
+        check_result(
+            "irootrem rem", [&] { return irootrem(a.value, order).rem; }, rem, false, ak);
+    }
+    if (a.exact < 0) {
+        check_domain_error(
+            "isqrtrem", [&] { return isqrtrem(a.value).root; }, ab);
+        check(!is_perfect_square(a.value), "is_perfect_square of a negative value", ab);
+        return;
+    }
+    mpz_class root, rem;
+    mpz_sqrtrem(root.get_mpz_t(), rem.get_mpz_t(), a.exact.get_mpz_t());
+    check_result(
+        "isqrtrem root", [&] { return isqrtrem(a.value).root; }, root, false, ab);
+    check_result(
+        "isqrtrem rem", [&] { return isqrtrem(a.value).rem; }, rem, false, ab);
+    check(is_perfect_square(a.value) == (mpz_perfect_square_p(a.exact.get_mpz_t()) != 0),
+          "is_perfect_square", ab);
+    // The square of a's root, and one either side: the squares the residue tests must pass.
+    const mpz_class square = root * root + (in.next() % 3) - 1;
+    if (square >= 0) {
+        check(is_perfect_square(HugeInt(square.get_str())) ==
+                  (mpz_perfect_square_p(square.get_mpz_t()) != 0),
+              "is_perfect_square near a square", square.get_str());
+    }
+}
+
 void fuzz_arithmetic(Bytes& in) {
     Operand a;
     Operand b;
@@ -637,6 +750,8 @@ void fuzz_arithmetic(Bytes& in) {
     check(a.value == a.value && b.value == HugeInt(b.value), "== itself", ab);
     // The modular work costs many times the rest: one input in four.
     if (in.next() % 4 == 0) fuzz_modular(a, b, in);
+
+    fuzz_rounding_roots(in, a, b, ab);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include <iterator>
 #include <limits>
 #include <locale>
+#include <random>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -45,6 +46,10 @@ HugeInt arithmetic(HugeInt a, const HugeInt& b) {
     r += up - down;
     const hugeint::HugeIntDiv qr = div(a, b);
     r = qr.quot + qr.rem + abs(a) + gcd(a, b) + lcm(a, b) + isqrt(a);
+    r += div_floor(a, b).quot + div_ceil(a, b).rem + div_euclid(a, b).quot + mod(a, b);
+    const auto [root, rem] = isqrtrem(a);
+    r += root + rem + irootrem(a, 3).rem + (is_perfect_square(a) ? 1 : 0) + sgn(a);
+    r += is_even(b) || is_odd(b) ? 1 : 0;
     return r + pow(a, 5);
 }
 
@@ -67,6 +72,8 @@ int with_integer(const HugeInt& h, I i) {
     r /= i;
     r %= i;
     r += pow(h, i) + gcd(h, i) + gcd(i, h) + lcm(h, i) + lcm(i, h);
+    r += hugeint::factorial(i) + binomial(h, i) + iroot(h, i) + irootrem(h, i).root;
+    r += hugeint::div_floor(i, i).quot + hugeint::mod(i, h) + hugeint::sgn(i);
     HugeInt c;
     const bool overflow = ckd_add(&c, h, i) || ckd_add(&c, i, h) || ckd_add(&c, i, i) ||
                           ckd_sub(&c, h, i) || ckd_sub(&c, i, h) || ckd_sub(&c, i, i) ||
@@ -178,6 +185,15 @@ int modular(const HugeInt& a, const HugeInt& b, const HugeInt& m) {
 
 }  // namespace
 
+// Uniform random values from generators of 64-bit words, of 32-bit words, and of a range that is
+// not a power of two.
+HugeInt random_values(const HugeInt& bound) {
+    std::mt19937_64 wide(1);
+    std::mt19937 narrow(2);
+    std::minstd_rand odd(3);
+    return uniform_below(bound, wide) + uniform_below(bound, narrow) + uniform_below(bound, odd);
+}
+
 // All of it, from one function of external linkage, so that nothing above goes unused.
 int tour() {
     constexpr HugeInt k = 123456789012345678901234567890_hi * 3 - 4;
@@ -199,5 +215,6 @@ int tour() {
     n += fmt::format("{:{}}", a, static_cast<Int128>(9)).empty() ? 0 : 1;
 #endif
 #endif
+    n += random_values(a).length();
     return n + static_cast<int>(formatted(a)) + (conversions(a) > 0.0 ? 1 : 0);
 }

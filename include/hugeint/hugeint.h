@@ -38,11 +38,14 @@
 // operands (gcd of two consecutive Fibonacci numbers, Euclid's slowest case; lcm, isqrt, pow, /
 // and %; a loop computing 80!) compile with g++ and clang, in C++17 and C++20, within a quarter
 // of each compiler's default budget (clang: 1,048,576 steps; g++: 33,554,432 operations), and
-// so do gcdext and invert of two such Fibonacci numbers and jacobi and kronecker of 127-digit
-// values; powm of a 30-digit base, exponent and modulus and is_prime of 30-digit numbers fit
-// the default budget. Defining HUGEINT_PORTABLE before the first include makes run time take the
-// code of constant evaluation too (plain loops over the cells, no word loads, vector instructions
-// or compiler builtins).
+// so do gcdext and invert of two such Fibonacci numbers, jacobi and kronecker of 127-digit
+// values, factorial(84), binomial(426, 213), the cube root and isqrtrem of 10^127 - 1 and the
+// rounded divisions; powm of a 30-digit base, exponent and modulus and is_prime of 30-digit
+// numbers fit the default budget. The modular functions, the primes, the rounded divisions,
+// factorial, binomial, the roots, sgn and the parity tests are constexpr too, and uniform_below
+// where its generator's operator() is. Defining HUGEINT_PORTABLE before the first include makes
+// run time take the code of constant evaluation too (plain loops over the cells, no word loads,
+// vector instructions or compiler builtins).
 //
 // Built-in integers. Every built-in integer type converts to HugeInt exactly and implicitly, so
 // one may stand on either side of every arithmetic and comparison operator (`2 * h`, `5 < h`).
@@ -604,6 +607,71 @@ struct HugeIntGcdext {
 // The greatest prime less than n, prime as is_prime() says it; std::domain_error for n <= 2.
 [[nodiscard]] constexpr HugeInt prev_prime(const HugeInt& n);
 
+// ---- Rounded division, factorials and binomials, roots, sign and parity, random values ------
+// Free functions of namespace hugeint, so that after `using namespace hugeint;` they take
+// built-in integers alone: `div_floor(-7, 2)`, `factorial(20)`, `iroot(-27, 3)`. Every one is
+// constexpr (uniform_below where its generator's operator() is). A zero result has its sign
+// flag clear.
+
+// Division rounded down, rounded up, and Euclidean (the remainder never negative): a HugeIntDiv
+// with quot * b + rem == a, from one division. (-7, 2): (-4, 1), (-3, -1), (-4, 1); (7, -2): (-4,
+// -1), (-3, 1), (-3, 1); (-7, -2): (3, -1), (4, 1), (4, 1). The quotient never outgrows a.
+// Throws std::domain_error when b is zero.
+[[nodiscard]] constexpr HugeIntDiv div_floor(const HugeInt& a, const HugeInt& b);
+[[nodiscard]] constexpr HugeIntDiv div_ceil(const HugeInt& a, const HugeInt& b);
+[[nodiscard]] constexpr HugeIntDiv div_euclid(const HugeInt& a, const HugeInt& b);
+// a modulo m: the remainder in [0, |m|), that of div_euclid. Throws std::domain_error when m is
+// zero.
+[[nodiscard]] constexpr HugeInt mod(const HugeInt& a, const HugeInt& m);
+
+// n! for a built-in integer n (a floating-point n does not compile). Throws std::domain_error
+// for n < 0 and std::overflow_error for n > 84 (84! has 127 digits).
+template <typename Int,
+          std::enable_if_t<std::is_arithmetic_v<Int> || detail::is_integer<Int>, int> = 0>
+[[nodiscard]] constexpr HugeInt factorial(Int n);
+// The binomial coefficient C(n, k) for a built-in integer k: 0 for 0 <= n < k, and for a
+// negative n (-1)^k C(k - n - 1, k). Throws std::domain_error for k < 0, std::overflow_error
+// exactly when the result has more than 127 digits (C(426, 213) has 127).
+template <typename Int,
+          std::enable_if_t<std::is_arithmetic_v<Int> || detail::is_integer<Int>, int> = 0>
+[[nodiscard]] constexpr HugeInt binomial(const HugeInt& n, Int k);
+
+// The root of irootrem() and isqrtrem() and what is left: root^k + rem == x. Members in this
+// order, for structured bindings: `auto [root, rem] = isqrtrem(x);`.
+struct HugeIntRoot {
+    HugeInt root;
+    HugeInt rem;
+};
+
+// The k-th root of x truncated toward zero, for a built-in integer k >= 1: iroot(-27, 3) is -3,
+// iroot(10^127 - 1, 421) is 2. Throws std::domain_error for k < 1 and for an even k with a
+// negative x.
+template <typename Int,
+          std::enable_if_t<std::is_arithmetic_v<Int> || detail::is_integer<Int>, int> = 0>
+[[nodiscard]] constexpr HugeInt iroot(const HugeInt& x, Int k);
+// The same root and the remainder x - root^k, which has x's sign: irootrem(-26, 3) is {-2, -18}.
+// The same errors.
+template <typename Int,
+          std::enable_if_t<std::is_arithmetic_v<Int> || detail::is_integer<Int>, int> = 0>
+[[nodiscard]] constexpr HugeIntRoot irootrem(const HugeInt& x, Int k);
+// isqrt(x) and x - isqrt(x)^2. Throws std::domain_error for a negative x.
+[[nodiscard]] constexpr HugeIntRoot isqrtrem(const HugeInt& x);
+// Whether x is the square of an integer: false for a negative x, true for 0.
+[[nodiscard]] constexpr bool is_perfect_square(const HugeInt& x) noexcept;
+
+// -1, 0 or 1 as x is negative, zero (whatever its sign flag) or positive.
+[[nodiscard]] constexpr int sgn(const HugeInt& x) noexcept;
+// Whether x is even, odd.
+[[nodiscard]] constexpr bool is_even(const HugeInt& x) noexcept;
+[[nodiscard]] constexpr bool is_odd(const HugeInt& x) noexcept;
+
+// A value in [0, bound), each with exactly the same probability, from the uniform random bit
+// generator g (std::mt19937_64, std::minstd_rand, std::random_device, ...) by rejection, never
+// by a modulo bias. The same state of g gives the same value on every platform: how it draws
+// from g is documented in detail/random.h. Throws std::domain_error for bound <= 0.
+template <typename Generator>
+[[nodiscard]] constexpr HugeInt uniform_below(const HugeInt& bound, Generator& g);
+
 // The quotient and the remainder of one division, as std::div gives them.
 struct HugeIntDiv {
     HugeInt quot;
@@ -670,6 +738,14 @@ struct numeric_limits<hugeint::HugeInt>;
 #include "detail/modular.h"
 // is_prime, next_prime, prev_prime (they work modulo the number).
 #include "detail/primes.h"
+// div_floor, div_ceil, div_euclid, mod, sgn, is_even, is_odd.
+#include "detail/rounding.h"
+// factorial, binomial.
+#include "detail/combinatorics.h"
+// iroot, irootrem, isqrtrem, is_perfect_square.
+#include "detail/roots.h"
+// uniform_below.
+#include "detail/random.h"
 // ckd_add, ckd_sub, ckd_mul (they add and multiply).
 #include "detail/checked.h"
 // from_chars, to_chars, to_string, the string constructor, the _hi literal.

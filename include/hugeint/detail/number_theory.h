@@ -43,55 +43,85 @@ constexpr Natural<Room + 1> sum(const Natural<Room>& x, const Natural<Room>& y) 
     return s;
 }
 
-// A number at least floor(sqrt(x)) and within a relative 10^-11 of it, for x not zero: the
-// square root of x's leading limbs in floating point, raised above every rounding of the doubles
-// and the limbs left out, times the power of ten of the limbs left out.
+// x + 1.
 template <int Room>
-constexpr Natural<Room> root_from_above(const Natural<Room>& x) noexcept {
-    // lead * 10^(8 * below) <= x < (lead + 1) * 10^(8 * below), with lead of the top three or
-    // four limbs (or all of x), below even, so that the root of 10^(8 * below) is whole limbs.
-    int below = x.size > 3 ? x.size - 3 : 0;
-    if (below % 2 != 0) --below;
-    double lead = 0;
-    double above = 1;  // 10^(4 m) for the m limbs of lead: at least sqrt(lead)
-    for (int i = x.size - 1; i >= below; --i) {
-        lead = lead * limb_base + x.limb[i];
-        above *= 1e4;
-    }
-    // sqrt(lead) by Newton's method in doubles, from `above`, at most 10^4 times the root: some
-    // fourteen steps halve the distance, five more square the error away.
-    double root = above;
-    for (int step = 0; step < 40 && root * root > lead * (1 + 1e-15); ++step) {
-        root = (root + lead / root) / 2;
-    }
-    // Above the root of lead + 1 by a margin that covers every rounding: then above the root of
-    // x's leading limbs and so, times the power of ten, above floor(sqrt(x)).
-    const auto start = static_cast<std::uint64_t>(root * (1 + 1e-12)) + 2;
-    Natural<Room> r = limbs_of<Room>(start);
-    const int places = below / 2;  // sqrt(10^(8 * below)) = 10^(8 * places)
-    for (int i = r.size - 1; i >= 0; --i) r.limb[i + places] = r.limb[i];
-    for (int i = 0; i < places; ++i) r.limb[i] = 0;
-    r.size += places;
-    return r;
+constexpr Natural<Room> incremented(Natural<Room> x) noexcept {
+    const Limb one = 1;
+    if (x.size == 0) return limbs_of<Room>(1);
+    if (add(x.limb, x.limb, x.size, &one, 1) != 0) x.limb[x.size++] = 1;
+    return x;
 }
 
-// The floor of the square root of x, by Newton's method in integers: from a start at least the
-// root, each step y = (r + x / r) / 2 comes nearer, and the first step that does not go down
-// finds r = floor(sqrt(x)). The start, from the square root of x's leading limbs in floating
-// point, is within a relative 10^-11 of the root, and each step squares that error, so a root
-// of 64 digits takes five steps and the one that finds no change.
+// floor(sqrt(x)) for x < 10^32 (at most four limbs), below 10^16: the square root of x in
+// floating point, a few units from the root, put right by comparing squares exactly in 128 bits.
+template <int Room>
+constexpr Natural<Room> small_isqrt(const Natural<Room>& x) noexcept {
+    if (x.size == 0) return x;
+    const auto at = [&x](int i) -> std::uint64_t { return i < x.size ? x.limb[i] : 0; };
+    const std::uint64_t high = at(3) * limb_base + at(2);  // x = high * 10^16 + low
+    const std::uint64_t low = at(1) * limb_base + at(0);
+    const WideProduct scaled = multiply_wide(high, std::uint64_t{limb_base} * limb_base);
+    const std::uint64_t value_low = scaled.low + low;
+    const WideProduct value = {scaled.high + (value_low < low ? 1U : 0U), value_low};
+    const auto above = [&value](std::uint64_t r) {  // r^2 > x
+        const WideProduct square = multiply_wide(r, r);
+        return square.high != value.high ? square.high > value.high : square.low > value.low;
+    };
+    const double estimate =
+        floating_root(static_cast<double>(high) * 1e16 + static_cast<double>(low), 2);
+    auto r = static_cast<std::uint64_t>(estimate);
+    while (r > 0 && above(r)) --r;
+    while (!above(r + 1)) ++r;
+    return limbs_of<Room>(r);
+}
+
+// floor(sqrt(x)) or one more, by one step of Newton's method from the root of x's leading limbs.
+// With B = 10^(8p) and X = floor(x / B^2), t the root of X (exact for X of at most four limbs,
+// else within one above) is found the same way, and the step starts from r = (t + 1) B, which
+// is not below sqrt(x) and at most 2B above it. The step y = floor((r + floor(x / r)) / 2) is
+// never below floor(sqrt(x)) and exceeds sqrt(x) by at most (r - sqrt(x))^2 / 2r <= 2B / (t + 1),
+// which is below 1 when t + 1 > 2B: so for p <= (n - 2) / 4 limbs of the n of x (and p <=
+// (n - 1) / 4 when t is exact). floor(x / r) is floor(floor(x / B) / (t + 1)), a division of
+// n - p limbs by about n / 2 - p. Each level halves the limbs: 16, 10, 6, 4 for 127 digits.
+template <int Room>
+constexpr Natural<Room> root_within_one(const Natural<Room>& x) noexcept {
+    const int n = x.size;
+    if (n <= 4) return small_isqrt(x);
+    int p = (n - 1) / 4;
+    if (n - 2 * p > 4) p = (n - 2) / 4;
+    Natural<Room> high;  // X = floor(x / B^2)
+    for (int i = 2 * p; i < n; ++i) high.limb[i - 2 * p] = x.limb[i];
+    high.size = n - 2 * p;
+    // t + 1, and floor(x / B) divided by it.
+    const Natural<Room> t = incremented(root_within_one(high));
+    Natural<Room> upper;
+    for (int i = p; i < n; ++i) upper.limb[i - p] = x.limb[i];
+    upper.size = n - p;
+    const Natural<Room> q = quotient_of(upper, t);
+    Natural<Room> start;  // (t + 1) B
+    for (int i = 0; i < p; ++i) start.limb[i] = 0;
+    for (int i = 0; i < t.size; ++i) start.limb[i + p] = t.limb[i];
+    start.size = t.size + p;
+    Natural<Room + 1> twice = sum(start, q);
+    divide_limb(twice.limb, twice.limb, twice.size, Divisor(2));
+    twice.trim();
+    Natural<Room> y;
+    for (int i = 0; i < twice.size; ++i) y.limb[i] = twice.limb[i];
+    y.size = twice.size;
+    return y;
+}
+
+// The floor of the square root of x: root_within_one(x), less one where its square passes x.
 template <int Room>
 constexpr Natural<Room> isqrt(const Natural<Room>& x) noexcept {
-    if (x.size == 0) return x;
-    Natural<Room> root = root_from_above(x);
-    for (;;) {
-        Natural<Room + 1> twice = sum(quotient_of(x, root), root);
-        divide_limb(twice.limb, twice.limb, twice.size, Divisor(2));
-        twice.trim();
-        if (compare(twice.limb, twice.size, root.limb, root.size) >= 0) return root;
-        for (int i = 0; i < twice.size; ++i) root.limb[i] = twice.limb[i];
-        root.size = twice.size;
+    Natural<Room> root = root_within_one(x);
+    const Natural<2 * Room> square = product(root, root);
+    if (compare(square.limb, square.size, x.limb, x.size) > 0) {
+        const Limb one = 1;
+        subtract(root.limb, root.limb, root.size, &one, 1);
+        root.trim();
     }
+    return root;
 }
 
 constexpr HugeInt power(const HugeInt& base, unsigned long long exponent) {

@@ -323,6 +323,47 @@ private:
     std::uint64_t reciprocal_ = 0;
 };
 
+// a^(1/k) for 1 <= a < 10^130 and 2 <= k <= 422, within a few units of 2^-52 relative: the
+// estimate the integer roots start from. At run time the C library's sqrt, cbrt or pow, by the
+// compiler's builtins (<cmath> is not included: it would bring `remainder`, `round` and the
+// like into the global namespace of every user); in the portable form, and where there are no
+// such builtins, Newton's method in doubles, from a power of two above the root (2^ceil((e + 1)
+// / k) for 2^e <= a < 2^(e + 1)), until a step no longer goes down. Every power it forms stays
+// below 2^(k - 1) times a, so nothing overflows.
+constexpr double floating_root(double a, int k) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+    if (!portable()) {
+        if (k == 2) return __builtin_sqrt(a);
+        if (k == 3) return __builtin_cbrt(a);
+        return __builtin_pow(a, 1.0 / k);
+    }
+#endif
+    int e = 0;
+    double m = a;
+    while (m >= 4294967296.0) {
+        m /= 4294967296.0;
+        e += 32;
+    }
+    while (m >= 2) {
+        m /= 2;
+        ++e;
+    }
+    double y = 1;
+    for (int i = 0; i < (e + k) / k; ++i) y *= 2;
+    for (int step = 0; step < 4000; ++step) {
+        double raised = 1;  // y^(k - 1), by repeated squaring
+        double square = y;
+        for (int n = k - 1; n > 0; n >>= 1) {
+            if ((n & 1) != 0) raised *= square;
+            if (n > 1) square *= square;
+        }
+        const double next = ((k - 1) * y + a / raised) / k;
+        if (!(next < y)) break;
+        y = next;
+    }
+    return y;
+}
+
 // Whether the library is built with exceptions; builds without them (-fno-exceptions) have none.
 #if defined(__cpp_exceptions) || defined(__EXCEPTIONS) || defined(_CPPUNWIND)
 #define HUGEINT_EXCEPTIONS 1
