@@ -523,6 +523,7 @@ void register_number_theory_modular() {
     row("invert/127 digits (Boost: cpp_int mod_inverse)", base, modulus, "1", inverse_mod);
     row("gcdext/127 digits (Boost: cpp_int extended_euclidean)", base, modulus, "1", cofactors);
     row("jacobi/127 digits", base, modulus, "1", jacobi_symbol, false);
+}
 
 // ---- Rounded division, factorial and binomial, roots ----------------------------------------
 

@@ -210,7 +210,7 @@ TEST(LimbLayer, ProductsDividedByNearlyTheirFactors) {
 TEST(LimbLayer, LongDivisionAtItsEstimatesCorners) {
     NumberGenerator gen(45);
     for (int limbs = 3; limbs <= 16; ++limbs) {
-        const auto below = static_cast<std::size_t>(8 * (limbs - 1));
+        const std::size_t below = 8 * static_cast<std::size_t>(limbs - 1);
         const std::string divisors[] = {
             "1" + std::string(below, '0'),           "1" + std::string(below, '9'),
             "99999999" + std::string(below, '0'),    "99999999" + std::string(below, '9'),

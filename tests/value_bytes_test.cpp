@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,7 +24,15 @@ HugeInt fresh_copy(const HugeInt& v) {
     return HugeIntAccess::sign_flag(v) ? -copy : copy;
 }
 
-bool same_bytes(const HugeInt& a, const HugeInt& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// The object representations of a and b, byte for byte: what the test is about, so the bytes are
+// copied out and compared as bytes rather than through memcmp of the objects.
+bool same_bytes(const HugeInt& a, const HugeInt& b) {
+    unsigned char x[sizeof a];
+    unsigned char y[sizeof b];
+    std::memcpy(x, &a, sizeof a);
+    std::memcpy(y, &b, sizeof b);
+    return std::equal(std::begin(x), std::end(x), std::begin(y));
+}
 
 // A byte-wise hash of the whole object, as a user might write for a trivially copyable type.
 unsigned long long bytes_hash(const HugeInt& v) {

@@ -107,9 +107,9 @@ constexpr bool may_overflow(const HugeInt& a, const HugeInt& b, bool b_sign) noe
 // overflow is made aside first).
 constexpr void add_in_place(HugeInt& a, const HugeInt& b, bool b_sign) {
     if (may_overflow(a, b, b_sign)) {
-        HugeInt sum = Access::result();
-        if (!add_signed(a, b, b_sign, sum)) raise_overflow();
-        a = sum;
+        HugeInt total = Access::result();
+        if (!add_signed(a, b, b_sign, total)) raise_overflow();
+        a = total;
         return;
     }
     add_signed(a, b, b_sign, a);

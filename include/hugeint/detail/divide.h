@@ -103,7 +103,7 @@ constexpr void long_divide(const Limb* u, int nu, const Limb* v, int n, Limb* q,
     for (int i = 0; i <= Room; ++i) w[i] = i < nu ? u[i] : 0;
     // Quotient limb j, unsettled, goes where the remainder's top was at step j, w[j + n], which
     // no step after it reaches.
-    std::int64_t* const digits = w + n;
+    std::int64_t* const quotient_limbs = w + n;
     // The weight of each of the remainder's three leading parts in the estimate: its place value
     // over v's leading three limbs, so that the three products do not wait on one another.
     const double inverse = 1 / leading_value(v, n - 1);
@@ -126,13 +126,13 @@ constexpr void long_divide(const Limb* u, int nu, const Limb* v, int n, Limb* q,
             static_cast<double>(top) * weight[2] +
             (static_cast<double>(third) * weight[1] + static_cast<double>(fourth) * weight[0]);
         const std::int64_t q_limb = rounded_down(estimate);
-        const std::int64_t below = j + n - 4 >= 0 ? w[j + n - 4] : 0;  // the next step's fourth
+        const std::int64_t next_fourth = j + n - 4 >= 0 ? w[j + n - 4] : 0;
         subtract_multiple(w + j, v, n - 3, q_limb);
         // The top three less their products, the top folded into the one below it.
         top = (top - q_limb * v1) * b + (third - q_limb * v2);
         third = fourth - q_limb * v3;
-        fourth = below - q_limb * v4;
-        digits[j] = q_limb;
+        fourth = next_fourth - q_limb * v4;
+        quotient_limbs[j] = q_limb;
     }
     // The last remainder's top limbs back into w (top as one unsettled limb: below 2^59 there).
     w[n - 1] = 0;
@@ -143,12 +143,12 @@ constexpr void long_divide(const Limb* u, int nu, const Limb* v, int n, Limb* q,
     const std::int64_t carry = settle(r, w, n);
     if (carry < 0) {
         add_n(r, r, v, n);  // its carry out meets the -1
-        --digits[0];
+        --quotient_limbs[0];
     } else if (carry > 0 || compare_n(r, v, n) >= 0) {
         subtract_n(r, r, v, n);  // its borrow meets the 1, if there was one
-        ++digits[0];
+        ++quotient_limbs[0];
     }
-    settle(q, digits, nu - n + 1);
+    settle(q, quotient_limbs, nu - n + 1);
 }
 
 // The quotient and the remainder of u by v, v not zero, into whichever of `quot` and `rem` is
@@ -167,11 +167,13 @@ constexpr void divide(const Natural<U>& u, const Natural<V>& v, Natural<U>* quot
     Natural<U> unwanted;
     Natural<U>& q = quot != nullptr ? *quot : unwanted;
     if (v.size <= 2) {
-        const std::uint64_t divisor =
-            v.size == 1 ? v.limb[0] : std::uint64_t{v.limb[1]} * limb_base + v.limb[0];
-        const std::uint64_t r = v.size == 1
-                                    ? divide_limb(q.limb, u.limb, u.size, Divisor(v.limb[0]))
-                                    : divide_two_limbs(q.limb, u.limb, u.size, divisor);
+        std::uint64_t r = 0;
+        if (v.size == 1) {
+            r = divide_limb(q.limb, u.limb, u.size, Divisor(v.limb[0]));
+        } else {
+            r = divide_two_limbs(q.limb, u.limb, u.size,
+                                 std::uint64_t{v.limb[1]} * limb_base + v.limb[0]);
+        }
         q.size = u.size;
         if (rem != nullptr) *rem = limbs_of<V>(r);
     } else {

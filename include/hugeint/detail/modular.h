@@ -112,12 +112,10 @@ constexpr Limb negated_inverse(Limb m) noexcept {
 class MontgomeryModulus {
 public:
     constexpr explicit MontgomeryModulus(const Limbs& m) noexcept
-        : m_(residue_of(m)), n_(m.size), inverse_(negated_inverse(m.limb[0])) {
-        WideLimbs r;  // R = 10^(8n)
-        r.limb[n_] = 1;
-        r.size = n_ + 1;
-        one_ = residue_of(remainder_of(r, m));
-    }
+        : m_(residue_of(m)),
+          n_(m.size),
+          inverse_(negated_inverse(m.limb[0])),
+          one_(residue_of(remainder_of(radix_of(m.size), m))) {}
 
     [[nodiscard]] constexpr int size() const noexcept { return n_; }
     [[nodiscard]] constexpr const Limb* modulus() const noexcept { return m_.limb; }
@@ -160,6 +158,14 @@ private:
         if (top != 0 || compare_n(r.limb, m_.limb, n_) >= 0) {
             subtract_n(r.limb, r.limb, m_.limb, n_);
         }
+    }
+
+    // R = 10^(8n) for a modulus of n limbs.
+    static constexpr WideLimbs radix_of(int n) noexcept {
+        WideLimbs r;
+        r.limb[n] = 1;
+        r.size = n + 1;
+        return r;
     }
 
     Residue m_;
@@ -467,8 +473,8 @@ constexpr void split_at_ten(const Limbs& m, Limbs& s, Limbs& q) noexcept {
 // So only the factors 2 and 5, mostly a few digits, are reduced by long division.
 constexpr Limbs power_modulo(const Limbs& base, const Bits& e, int low, const Limbs& m) noexcept {
     if (prime_to_ten(m)) {
-        const MontgomeryModulus mod(m);
-        return mod.leave(power(mod, mod.enter(remainder_of(base, m)), e, low));
+        const MontgomeryModulus montgomery(m);
+        return montgomery.leave(power(montgomery, montgomery.enter(remainder_of(base, m)), e, low));
     }
     Limbs s;
     Limbs q;
@@ -476,9 +482,10 @@ constexpr Limbs power_modulo(const Limbs& base, const Bits& e, int low, const Li
     const PlainModulus plain(s);
     const Limbs by_s = plain.leave(power(plain, plain.enter(remainder_of(base, s)), e, low));
     if (is_one(q)) return by_s;
-    const MontgomeryModulus mod(q);
-    const Limbs by_q = mod.leave(power(mod, mod.enter(remainder_of(base, q)), e, low));
-    // (x_s - x_q) mod s, times the inverse of q modulo s.
+    const MontgomeryModulus montgomery(q);
+    const Limbs by_q =
+        montgomery.leave(power(montgomery, montgomery.enter(remainder_of(base, q)), e, low));
+    // (x_s - x_q) montgomery s, times the inverse of q modulo s.
     const Limbs xq_mod_s = remainder_of(by_q, s);
     Limbs difference;
     difference.size = s.size;
@@ -490,7 +497,9 @@ constexpr Limbs power_modulo(const Limbs& base, const Bits& e, int low, const Li
         difference = negated(difference, s);
     }
     difference.trim();
-    const Limbs h = remainder_of(product(difference, inverse_of(remainder_of(q, s), s)), s);
+    const Cofactor c = extended_gcd(remainder_of(q, s), s);  // q is prime to s: c.g is 1
+    const Limbs q_inverse = c.negative ? negated(c.s, s) : c.s;
+    const Limbs h = remainder_of(product(difference, q_inverse), s);
     const Natural<product_limbs + 1> x = sum(product(q, h), widened<product_limbs>(by_q));
     Limbs r;
     for (int i = 0; i < x.size; ++i) r.limb[i] = x.limb[i];

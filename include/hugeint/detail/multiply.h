@@ -134,7 +134,8 @@ constexpr bool multiply_values(const HugeInt& a, const HugeInt& b, HugeInt& out)
     if (n + m - 1 > HugeInt::max_digits) return false;
     if (m == 1 || n == 1) {
         const HugeInt& longer = m == 1 ? a : b;
-        const int d = m == 1 ? Access::cells(b)[0] : Access::cells(a)[0];
+        const int d =
+            static_cast<unsigned char>(m == 1 ? Access::cells(b)[0] : Access::cells(a)[0]);
         Access::set_sign(out, negative);
         return times_digit(longer, d, out);
     }

@@ -115,8 +115,8 @@ constexpr Natural<Room> root_within_one(const Natural<Room>& x) noexcept {
 template <int Room>
 constexpr Natural<Room> isqrt(const Natural<Room>& x) noexcept {
     Natural<Room> root = root_within_one(x);
-    const Natural<2 * Room> square = product(root, root);
-    if (compare(square.limb, square.size, x.limb, x.size) > 0) {
+    const Natural<2 * Room> squared = product(root, root);
+    if (compare(squared.limb, squared.size, x.limb, x.size) > 0) {
         const Limb one = 1;
         subtract(root.limb, root.limb, root.size, &one, 1);
         root.trim();
@@ -125,20 +125,20 @@ constexpr Natural<Room> isqrt(const Natural<Room>& x) noexcept {
 }
 
 constexpr HugeInt power(const HugeInt& base, unsigned long long exponent) {
-    // Repeated squaring, from the lowest bit of the exponent up: `square` runs through base^1,
+    // Repeated squaring, from the lowest bit of the exponent up: `squared` runs through base^1,
     // base^2, base^4, ..., and each one whose bit is set is multiplied into the result. A square
     // is taken only while a higher bit remains, so it is at most the result in magnitude, and
     // every partial result divides the final one: nothing overflows unless the result does.
     // The sign flag is that of the product of the factors: the base's for an odd exponent.
     const bool negative = Access::sign_flag(base) && (exponent & 1U) != 0;
     Limbs result = limbs_of<value_limbs>(1);
-    Limbs square = limbs_of(base);
+    Limbs squared = limbs_of(base);
     while (exponent != 0) {
-        if ((exponent & 1U) != 0 && !product_within(result, square, HugeInt::max_digits, result)) {
+        if ((exponent & 1U) != 0 && !product_within(result, squared, HugeInt::max_digits, result)) {
             raise_overflow();
         }
         exponent >>= 1U;
-        if (exponent != 0 && !product_within(square, square, HugeInt::max_digits, square)) {
+        if (exponent != 0 && !product_within(squared, squared, HugeInt::max_digits, squared)) {
             raise_overflow();
         }
     }

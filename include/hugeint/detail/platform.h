@@ -352,10 +352,10 @@ constexpr double floating_root(double a, int k) noexcept {
     for (int i = 0; i < (e + k) / k; ++i) y *= 2;
     for (int step = 0; step < 4000; ++step) {
         double raised = 1;  // y^(k - 1), by repeated squaring
-        double square = y;
+        double factor = y;
         for (int n = k - 1; n > 0; n >>= 1) {
-            if ((n & 1) != 0) raised *= square;
-            if (n > 1) square *= square;
+            if ((n & 1) != 0) raised *= factor;
+            if (n > 1) factor *= factor;
         }
         const double next = ((k - 1) * y + a / raised) / k;
         if (!(next < y)) break;

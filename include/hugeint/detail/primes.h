@@ -50,15 +50,15 @@ constexpr SmallPrimes sieve_small_primes() noexcept {
         s.prime[count++] = static_cast<Limb>(p);
         for (int q = p * p; q < trial_limit; q += 2 * p) composite[q] = true;
     }
-    std::uint64_t product = 1;
+    std::uint64_t group = 1;
     int first = 0;
     for (int i = 0; i <= count; ++i) {
-        if (i == count || product * s.prime[i] >= (std::uint64_t{1} << 32U)) {
-            s.group[s.groups++] = {Divisor(static_cast<std::uint32_t>(product)), first, i};
-            product = 1;
+        if (i == count || group * s.prime[i] >= (std::uint64_t{1} << 32U)) {
+            s.group[s.groups++] = {Divisor(static_cast<std::uint32_t>(group)), first, i};
+            group = 1;
             first = i;
         }
-        if (i < count) product *= s.prime[i];
+        if (i < count) group *= s.prime[i];
     }
     return s;
 }
@@ -205,7 +205,7 @@ constexpr Limbs deterministic_bound() noexcept {
 // (bases > 0) or the Baillie-PSW test (bases = 0: the strong test to base 2 and the strong Lucas
 // test).
 constexpr bool strong_tests(const Limbs& n, int bases) noexcept {
-    const MontgomeryModulus mod(n);  // n is prime to 10
+    const MontgomeryModulus montgomery(n);  // n is prime to 10
     Limbs n_minus_1 = n;
     decrease(n_minus_1, 1);
     const Bits e = bits_of(n_minus_1);
@@ -213,11 +213,11 @@ constexpr bool strong_tests(const Limbs& n, int bases) noexcept {
     if (bases > 0) {
         constexpr Limb prime_bases[13] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
         for (int i = 0; i < bases; ++i) {
-            if (!strong_probable_prime(mod, e, s, prime_bases[i])) return false;
+            if (!strong_probable_prime(montgomery, e, s, prime_bases[i])) return false;
         }
         return true;
     }
-    return strong_probable_prime(mod, e, s, 2) && strong_lucas_probable_prime(mod, n);
+    return strong_probable_prime(montgomery, e, s, 2) && strong_lucas_probable_prime(montgomery, n);
 }
 
 // The tests that follow trial division, for odd n > 10^6 with no prime factor below 1000:

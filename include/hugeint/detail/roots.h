@@ -36,12 +36,12 @@ constexpr bool product_at_most(const Limbs& a, const Limbs& b, const Limbs& boun
 // most r^e, and the first one past `bound` settles it, before anything can pass WideLimbs.
 constexpr bool power_at_most(const Limbs& r, unsigned e, const Limbs& bound, Limbs& out) noexcept {
     Limbs result = limbs_of<value_limbs>(1);
-    Limbs square = r;
+    Limbs factor = r;
     for (;;) {
-        if ((e & 1U) != 0 && !product_at_most(result, square, bound, result)) return false;
+        if ((e & 1U) != 0 && !product_at_most(result, factor, bound, result)) return false;
         e >>= 1U;
         if (e == 0) break;
-        if (!product_at_most(square, square, bound, square)) return false;
+        if (!product_at_most(factor, factor, bound, factor)) return false;
     }
     out = result;
     return true;
@@ -62,12 +62,12 @@ constexpr unsigned largest_root_order = 422;
 // (floor(est * (1 + 10^-12)) + 1) * 10^q.
 constexpr Limbs kth_root_from_above(const Limbs& x, unsigned k) noexcept {
     const int length = digit_count(x);
-    const int below = x.size > 3 ? x.size - 3 : 0;
+    const int lowest = x.size > 3 ? x.size - 3 : 0;
     double lead = 0;
-    for (int i = x.size - 1; i >= below; --i) lead = lead * limb_base + x.limb[i];
+    for (int i = x.size - 1; i >= lowest; --i) lead = lead * limb_base + x.limb[i];
     const auto order = static_cast<int>(k);
     const int q = length >= 14 * order ? (length - 14 * order) / order : 0;
-    int exponent = limb_digits * below - order * q;  // >= 14k - 24 > 0 where q > 0
+    int exponent = limb_digits * lowest - order * q;  // >= 14k - 24 > 0 where q > 0
     double scaled = lead;
     for (; exponent >= limb_digits; exponent -= limb_digits) scaled *= 1e8;
     for (; exponent > 0; --exponent) scaled *= 10;
