@@ -668,6 +668,8 @@ struct numeric_limits<hugeint::HugeInt>;
 #include "detail/stream.h"
 // std::hash and std::numeric_limits.
 #include "detail/std_hooks.h"
+// A magnitude in binary words and back: the ground of every operation on bits.
+#include "detail/binary.h"
 
 #endif  // C++17
 #endif  // HUGEINT_HUGEINT_H

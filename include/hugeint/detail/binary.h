@@ -1,0 +1,240 @@
+// The conversion of a magnitude between decimal limbs (base 10^8) and binary words (base 2^64).
+// Included by <hugeint/hugeint.h> at its end (its last part takes a HugeInt); not a header of its
+// own.
+//
+// Everything that sees a value as bits (text in other bases, bytes, the bitwise operators) goes
+// through these two conversions, written once for run time and compile time alike; only the
+// leaves of platform.h (the wide multiply, the bit counts) take another form at run time.
+//
+// Decimal to binary is Horner's rule in base 10^16: from the top, two limbs at a time, the words
+// so far are multiplied by 10^16 and the next 16 digits added. 127 digits are eight such steps
+// over at most seven words, each a row of independent wide products joined by a carry.
+//
+// Binary to decimal is the way back: the words are divided by 10^16 over and over, each
+// division giving the next 16 digits, two limbs, as its remainder. The division of a word by a
+// fixed divisor is a multiplication by its reciprocal (WordDivisor below), which takes neither a
+// division instruction nor a 128-bit division call.
+
+#ifndef HUGEINT_DETAIL_BINARY_H
+#define HUGEINT_DETAIL_BINARY_H
+
+#include <cstdint>
+
+#include "limbs.h"
+#include "platform.h"
+
+namespace hugeint::detail {
+
+// The most 64-bit words the magnitude of a HugeInt takes: 10^127 - 1 < 2^422 <= 2^448.
+constexpr int max_words = 7;
+// The most limbs that max_words words take: 2^448 < 10^135, 17 limbs of eight digits.
+constexpr int max_limbs_of_words = 17;
+
+// Division of two-word numbers by one divisor d >= 1, many times over, by the method of Möller
+// and Granlund ("Improved division by invariant integers", 2011): d is shifted left until its
+// top bit is set (`normal`), and v = floor((2^128 - 1) / normal) - 2^64 is its reciprocal. A
+// quotient word is then the high half of one wide product v * u1 plus u1, one below the true
+// one or right, or, seldom, one above; the remainder's size tells which, and one or two
+// conditional steps put it right.
+class WordDivisor {
+public:
+    constexpr explicit WordDivisor(std::uint64_t d) noexcept
+        : d_(d), shift_(leading_zeros(d)), normal_(d << shift_), reciprocal_(reciprocal(normal_)) {}
+
+    [[nodiscard]] constexpr std::uint64_t value() const noexcept { return d_; }
+
+    // The quotient and remainder of high * 2^64 + low by d, for high < d (so that the quotient
+    // is one word).
+    struct Division {
+        std::uint64_t quotient;
+        std::uint64_t remainder;
+    };
+    [[nodiscard]] constexpr Division divide(std::uint64_t high, std::uint64_t low) const noexcept {
+        const Division step = divide_shifted(high << shift_, low);
+        return {step.quotient, step.remainder >> shift_};
+    }
+
+    // The same division with the high word and the remainder shifted as d is (multiplied by
+    // 2^shift()): a chain of divisions, each taking the remainder of the one before as its high
+    // word, keeps it so and shifts neither way. `high` is below d * 2^shift().
+    [[nodiscard]] constexpr Division divide_shifted(std::uint64_t high,
+                                                    std::uint64_t low) const noexcept {
+        // high:low shifted as d was. (The shift right by 64 - shift_ is taken in two steps,
+        // which give 0 for a shift of 0.)
+        const std::uint64_t u1 = high | (low >> 1) >> (63 - shift_);
+        const std::uint64_t u0 = low << shift_;
+        const WideProduct p = multiply_wide(reciprocal_, u1);
+        const std::uint64_t q0 = p.low + u0;
+        std::uint64_t q1 = p.high + u1 + (q0 < u0 ? 1 : 0) + 1;  // modulo 2^64
+        std::uint64_t r = u0 - q1 * normal_;                     // modulo 2^64
+        if (r > q0) {
+            --q1;
+            r += normal_;
+        }
+        if (r >= normal_) {
+            ++q1;
+            r -= normal_;
+        }
+        return {q1, r};
+    }
+
+    [[nodiscard]] constexpr int shift() const noexcept { return shift_; }
+
+private:
+    // floor((2^128 - 1) / n) - 2^64 for n >= 2^63: the quotient of (2^64 - 1 - n) * 2^64 +
+    // 2^64 - 1 by n, whose first word is below n. By long division in base 2, once per divisor
+    // (the divisors of the library are constants, made when it is compiled).
+    static constexpr std::uint64_t reciprocal(std::uint64_t n) noexcept {
+        std::uint64_t r = ~n;  // 2^64 - 1 - n < n
+        std::uint64_t q = 0;
+        for (int bit = 63; bit >= 0; --bit) {
+            const bool over = (r >> 63) != 0;  // 2r + 1 passes 2^64, so it is at least n
+            r = r << 1 | 1;
+            q <<= 1;
+            if (over || r >= n) {
+                r -= n;  // modulo 2^64: the true difference is below n
+                q |= 1;
+            }
+        }
+        return q;
+    }
+
+    std::uint64_t d_;
+    int shift_;
+    std::uint64_t normal_;
+    std::uint64_t reciprocal_;
+};
+
+// w = w * m + a for the `size` words w[0 .. size - 1], m >= 1: the words grow by the carry out of
+// the top one when it is not 0. False, with `size` unchanged and w no longer the number, when
+// that would take more than `room` words.
+constexpr bool multiply_add(std::uint64_t* w, int& size, std::uint64_t m, std::uint64_t a,
+                            int room) noexcept {
+    std::uint64_t carry = a;
+    for (int i = 0; i < size; ++i) {
+        const WideProduct p = multiply_wide(w[i], m);
+        const std::uint64_t low = p.low + carry;
+        carry = p.high + (low < carry ? 1 : 0);  // p.high < m, so this does not wrap
+        w[i] = low;
+    }
+    if (carry == 0) return true;
+    if (size == room) return false;
+    w[size++] = carry;
+    return true;
+}
+
+// w = floor(w / d) for the `size` words w[0 .. size - 1], with `size` cut to the words left, and
+// the remainder. Short division from the top word down, as with digits on paper; a top word
+// below d is the first remainder as it stands.
+constexpr std::uint64_t divide_words(std::uint64_t* w, int& size, const WordDivisor& d) noexcept {
+    std::uint64_t r = 0;  // shifted as d is
+    int i = size - 1;
+    if (i >= 0 && w[i] < d.value()) {
+        r = w[i] << d.shift();
+        w[i--] = 0;
+    }
+    for (; i >= 0; --i) {
+        const WordDivisor::Division step = d.divide_shifted(r, w[i]);
+        w[i] = step.quotient;
+        r = step.remainder;
+    }
+    while (size > 0 && w[size - 1] == 0) --size;
+    return r >> d.shift();
+}
+
+// 10^16, the base of both conversions: two limbs.
+constexpr std::uint64_t two_limbs_base = std::uint64_t{limb_base} * limb_base;
+constexpr WordDivisor two_limbs_divisor(two_limbs_base);
+
+// The number whose `n` limbs are d[0 .. n - 1], base 10^8 and least significant first, below
+// 10^128, into the words w[0 .. max_words - 1], least significant first; answers the number of
+// words, without zeros on top (0 for zero). From the top: the top limb alone where n is odd, then
+// two limbs at a time.
+constexpr int words_of_limbs(const Limb* d, int n, std::uint64_t* w) noexcept {
+    int size = 0;
+    int k = n;  // the limbs d[0 .. k - 1] are still to be taken
+    if (k % 2 != 0) {
+        --k;
+        (void)multiply_add(w, size, 1, d[k], max_words);
+    }
+    for (; k > 0; k -= 2) {
+        const std::uint64_t two = std::uint64_t{d[k - 1]} * limb_base + d[k - 2];
+        (void)multiply_add(w, size, two_limbs_base, two, max_words);  // below 10^128: it fits
+    }
+    return size;
+}
+
+// The number whose `n` words are w[0 .. n - 1], n <= max_words, into the limbs d[0 ..
+// max_limbs_of_words - 1] (16 of them for a number below 10^128); answers the number of limbs,
+// without zeros on top (0 for zero).
+constexpr int limbs_of_words(const std::uint64_t* w, int n, Limb* d) noexcept {
+    std::uint64_t u[max_words] = {};
+    for (int i = 0; i < n; ++i) u[i] = w[i];
+    while (n > 0 && u[n - 1] == 0) --n;
+    int k = 0;
+    while (n > 0) {
+        const std::uint64_t two = divide_words(u, n, two_limbs_divisor);
+        d[k++] = static_cast<Limb>(two % limb_base);
+        // The last division leaves the top 16 digits or fewer, not 0; a zero upper limb there is
+        // no limb of the number.
+        const auto upper = static_cast<Limb>(two / limb_base);
+        if (n > 0 || upper != 0) d[k++] = upper;
+    }
+    return k;
+}
+
+// ---------------------------------------------------------------------------------------------
+// A HugeInt's magnitude in words, and a HugeInt of words.
+
+// A magnitude in binary: word[0 .. size - 1], least significant first, the top one not 0 (size
+// 0 for zero); the words above are 0.
+struct Binary {
+    std::uint64_t word[max_words] = {};
+    int size = 0;
+};
+
+// |h| in words.
+constexpr Binary binary_of(const HugeInt& h) noexcept {
+    const Limbs x = limbs_of_cells(Access::cells(h), Access::count(h));
+    Binary b;
+    b.size = words_of_limbs(x.limb, x.size, b.word);
+    return b;
+}
+
+// 10^127 - 1, the largest magnitude, in words.
+constexpr Binary largest_binary() noexcept {
+    Limb nines[16] = {};
+    for (Limb& limb : nines) limb = limb_base - 1;
+    nines[15] = limb_base / 10 - 1;  // 15 limbs and 7 digits: 127 nines
+    Binary b;
+    b.size = words_of_limbs(nines, 16, b.word);
+    return b;
+}
+constexpr Binary largest = largest_binary();
+
+// Whether the number of the `n` words w[0 .. n - 1] (n <= max_words) has at most 127 digits:
+// the words compared with those of 10^127 - 1 from the top.
+constexpr bool within_capacity(const std::uint64_t* w, int n) noexcept {
+    while (n > 0 && w[n - 1] == 0) --n;
+    if (n != largest.size) return n < largest.size;
+    for (int i = n - 1; i >= 0; --i) {
+        if (w[i] != largest.word[i]) return w[i] < largest.word[i];
+    }
+    return true;
+}
+
+// h = the number of the `n` words w[0 .. n - 1] (n <= max_words), negative when `negative` and
+// not zero; a zero gets its sign flag clear. False, and h unchanged, when the number has more
+// than 127 digits.
+constexpr bool assign_words(HugeInt& h, const std::uint64_t* w, int n, bool negative) noexcept {
+    if (!within_capacity(w, n)) return false;
+    Limbs x;
+    x.size = limbs_of_words(w, n, x.limb);
+    const int count = cells_of_limbs(x, Access::cells(h));
+    Access::set(h, count, negative && count != 0);
+    return true;
+}
+
+}  // namespace hugeint::detail
+
+#endif  // HUGEINT_DETAIL_BINARY_H
