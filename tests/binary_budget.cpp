@@ -7,6 +7,7 @@
 #include <hugeint/hugeint.h>
 
 #include <limits>
+#include <system_error>
 
 using hugeint::HugeInt;
 using namespace hugeint::literals;
@@ -19,16 +20,39 @@ namespace {
 
 constexpr HugeInt max_value = std::numeric_limits<HugeInt>::max();
 
-}  // namespace
-
-#if CASE == 0 || CASE == 1
-// 10^127 - 1 into words and back.
+// Into words and back.
 constexpr bool round_trip(const HugeInt& h) {
     const hugeint::detail::Binary b = hugeint::detail::binary_of(h);
     HugeInt back;
     return hugeint::detail::assign_words(back, b.word, b.size, h < 0) && back == h;
 }
+
+// Written in a base and read back.
+constexpr bool text_round_trip(const HugeInt& h, int base) {
+    char text[1 + 422] = {};
+    const auto written = to_chars(text, text + sizeof text, h, base);
+    HugeInt back;
+    const auto read = from_chars(text, written.ptr, back, base);
+    return written.ec == std::errc() && read.ec == std::errc() && read.ptr == written.ptr &&
+           back == h;
+}
+
+}  // namespace
+
+#if CASE == 0 || CASE == 1
+// 10^127 - 1 into words and back.
 static_assert(round_trip(-max_value));
+#endif
+
+#if CASE == 0 || CASE == 2
+// 10^127 - 1 in base 2, 3 (the most digits of a base that is no power of two) and 36.
+static_assert(text_round_trip(-max_value, 2));
+#endif
+#if CASE == 0 || CASE == 3
+static_assert(text_round_trip(-max_value, 3));
+#endif
+#if CASE == 0 || CASE == 4
+static_assert(text_round_trip(max_value, 36));
 #endif
 
 int main() { return 0; }

@@ -61,22 +61,25 @@ TEST(WordDivisor, QuotientAndRemainderOfTwoWords) {
 #if defined(__SIZEOF_INT128__)
     __extension__ using U128 = unsigned __int128;
     std::mt19937_64 rng(27);
-    const std::vector<std::uint64_t> divisors = {1,
-                                                 2,
-                                                 3,
-                                                 7,
-                                                 10,
-                                                 36,
-                                                 1ULL << 32,
-                                                 10000000000000000ULL,
-                                                 (1ULL << 63) - 1,
-                                                 1ULL << 63,
-                                                 (1ULL << 63) + 1,
-                                                 ~0ULL - 1,
-                                                 ~0ULL};
+    // Small and large divisors, powers of two and their neighbours, and random ones of every
+    // width, each with its own reciprocal.
+    std::vector<std::uint64_t> divisors = {1,
+                                           2,
+                                           3,
+                                           7,
+                                           10,
+                                           36,
+                                           1ULL << 32,
+                                           10000000000000000ULL,
+                                           (1ULL << 63) - 1,
+                                           1ULL << 63,
+                                           (1ULL << 63) + 1,
+                                           ~0ULL - 1,
+                                           ~0ULL};
+    for (int i = 0; i < 300; ++i) divisors.push_back((rng() >> (rng() % 64)) | 1);
     for (std::uint64_t d : divisors) {
         const detail::WordDivisor divisor(d);
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 500; ++i) {
             // Every kind of dividend: random, and the largest and smallest highs and lows.
             std::uint64_t high = rng() % d;
             std::uint64_t low = rng();

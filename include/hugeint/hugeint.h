@@ -670,6 +670,9 @@ struct numeric_limits<hugeint::HugeInt>;
 #include "detail/std_hooks.h"
 // A magnitude in binary words and back: the ground of every operation on bits.
 #include "detail/binary.h"
+// Text in bases 2 to 36: to_chars(first, last, h, base), from_chars(first, last, h, base) and
+// to_string(h, base), by <charconv>'s rules (declared and described there).
+#include "detail/radix.h"
 
 #endif  // C++17
 #endif  // HUGEINT_HUGEINT_H

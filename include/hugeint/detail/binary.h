@@ -38,6 +38,8 @@ constexpr int max_limbs_of_words = 17;
 // conditional steps put it right.
 class WordDivisor {
 public:
+    // Division by 1, until a divisor is assigned.
+    constexpr WordDivisor() noexcept : WordDivisor(1) {}
     constexpr explicit WordDivisor(std::uint64_t d) noexcept
         : d_(d), shift_(leading_zeros(d)), normal_(d << shift_), reciprocal_(reciprocal(normal_)) {}
 
@@ -82,19 +84,26 @@ public:
 
 private:
     // floor((2^128 - 1) / n) - 2^64 for n >= 2^63: the quotient of (2^64 - 1 - n) * 2^64 +
-    // 2^64 - 1 by n, whose first word is below n. By long division in base 2, once per divisor
-    // (the divisors of the library are constants, made when it is compiled).
+    // 2^64 - 1 by n, whose first word is below n. By long division in base 2^32, as Knuth's
+    // algorithm D does it: each quotient digit is estimated from the remainder's top two digits
+    // over n's top digit, and put right by n's second digit, which for a divisor of two digits
+    // leaves it exact.
     static constexpr std::uint64_t reciprocal(std::uint64_t n) noexcept {
+        constexpr std::uint64_t half = 0xFFFFFFFF;  // also each digit brought down
+        const std::uint64_t high = n >> 32;         // 2^31 or more
+        const std::uint64_t low = n & half;
         std::uint64_t r = ~n;  // 2^64 - 1 - n < n
         std::uint64_t q = 0;
-        for (int bit = 63; bit >= 0; --bit) {
-            const bool over = (r >> 63) != 0;  // 2r + 1 passes 2^64, so it is at least n
-            r = r << 1 | 1;
-            q <<= 1;
-            if (over || r >= n) {
-                r -= n;  // modulo 2^64: the true difference is below n
-                q |= 1;
+        for (int step = 0; step < 2; ++step) {
+            std::uint64_t digit = r / high;
+            std::uint64_t rest = r - digit * high;
+            while (digit > half || digit * low > (rest << 32 | half)) {
+                --digit;
+                rest += high;
+                if (rest > half) break;
             }
+            r = (r << 32 | half) - digit * n;  // modulo 2^64: the true remainder is below n
+            q = q << 32 | digit;
         }
         return q;
     }
