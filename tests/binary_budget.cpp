@@ -37,6 +37,15 @@ constexpr bool text_round_trip(const HugeInt& h, int base) {
            back == h;
 }
 
+// Into bytes and back.
+constexpr bool bytes_round_trip(const HugeInt& h, hugeint::byte_order order,
+                                hugeint::byte_sign sign) {
+    unsigned char bytes[53] = {};
+    HugeInt back;
+    return to_bytes(bytes, bytes + sizeof bytes, h, order, sign) == std::errc() &&
+           from_bytes(bytes, bytes + sizeof bytes, back, order, sign) == std::errc() && back == h;
+}
+
 }  // namespace
 
 #if CASE == 0 || CASE == 1
@@ -53,6 +62,14 @@ static_assert(text_round_trip(-max_value, 3));
 #endif
 #if CASE == 0 || CASE == 4
 static_assert(text_round_trip(max_value, 36));
+#endif
+
+#if CASE == 0 || CASE == 5
+// 10^127 - 1 in 53 bytes, and its negation in two's complement.
+static_assert(bytes_round_trip(max_value, hugeint::byte_order::big_endian,
+                               hugeint::byte_sign::unsigned_magnitude));
+static_assert(bytes_round_trip(-max_value, hugeint::byte_order::little_endian,
+                               hugeint::byte_sign::twos_complement));
 #endif
 
 int main() { return 0; }

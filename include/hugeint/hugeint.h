@@ -673,6 +673,9 @@ struct numeric_limits<hugeint::HugeInt>;
 // Text in bases 2 to 36: to_chars(first, last, h, base), from_chars(first, last, h, base) and
 // to_string(h, base), by <charconv>'s rules (declared and described there).
 #include "detail/radix.h"
+// Bytes: byte_order, byte_sign, to_bytes, from_bytes and byte_length (declared and described
+// there).
+#include "detail/bytes.h"
 
 #endif  // C++17
 #endif  // HUGEINT_HUGEINT_H

@@ -202,6 +202,11 @@ struct Binary {
     int size = 0;
 };
 
+// The number of bits of the magnitude b, up to its highest one bit; 0 for zero.
+constexpr int bit_width(const Binary& b) noexcept {
+    return b.size == 0 ? 0 : 64 * b.size - leading_zeros(b.word[b.size - 1]);
+}
+
 // |h| in words.
 constexpr Binary binary_of(const HugeInt& h) noexcept {
     const Limbs x = limbs_of_cells(Access::cells(h), Access::count(h));

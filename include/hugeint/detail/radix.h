@@ -138,11 +138,6 @@ constexpr std::uint64_t chunk_value(const char* q, int count, const Radix& r) no
 // passes 2^64, and the base is at most 36), and max_words words hold 448.
 constexpr int max_chunks = 8;
 
-// The number of bits of the magnitude b, up to its highest one bit; 0 for zero.
-constexpr int bit_width(const Binary& b) noexcept {
-    return b.size == 0 ? 0 : 64 * b.size - leading_zeros(b.word[b.size - 1]);
-}
-
 // Writes the digits of the magnitude b, not zero, at p in the base 2^bits; `ptr` past them, or
 // value_too_large when [p, last) is too short. From the lowest digit up: where the bits of a
 // digit divide 64 (bases 2, 4 and 16), a word at a time; otherwise digit j is the bits from
