@@ -72,4 +72,19 @@ static_assert(bytes_round_trip(-max_value, hugeint::byte_order::little_endian,
                                hugeint::byte_sign::twos_complement));
 #endif
 
+#if CASE == 0 || CASE == 6
+// &, |, ^ of 127-digit operands of mixed signs, each two conversions in and one out.
+constexpr HugeInt other =
+    -8665516905010527449802237542357184239137093591318768591922598973879308336236144681018457177988178023486326024064575913766248424_hi;
+static_assert((max_value & other) + (max_value | other) == max_value + other);
+static_assert((max_value ^ other) == (max_value | other) - (max_value & other));
+#endif
+#if CASE == 0 || CASE == 7
+// Shifts, ~ and the bit functions at the edge.
+static_assert(((HugeInt(1) << 421) >> 421) == 1 && (-max_value >> 100) < 0 && ~(-max_value) > 0);
+static_assert(bit_width(max_value) == 422 && popcount(max_value) > 0 &&
+              countr_zero(max_value - 1) == 1 && !test_bit(-max_value, 421) &&
+              test_bit(-max_value, 422));
+#endif
+
 int main() { return 0; }

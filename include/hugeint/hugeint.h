@@ -676,6 +676,9 @@ struct numeric_limits<hugeint::HugeInt>;
 // Bytes: byte_order, byte_sign, to_bytes, from_bytes and byte_length (declared and described
 // there).
 #include "detail/bytes.h"
+// The bitwise operators &, |, ^, ~, <<, >> and their compound forms, bit_width, popcount,
+// countr_zero and test_bit (declared and described there).
+#include "detail/bits.h"
 
 #endif  // C++17
 #endif  // HUGEINT_HUGEINT_H

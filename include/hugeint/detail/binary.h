@@ -207,6 +207,14 @@ constexpr int bit_width(const Binary& b) noexcept {
     return b.size == 0 ? 0 : 64 * b.size - leading_zeros(b.word[b.size - 1]);
 }
 
+// w = w - 1 for the `size` words, not zero; `size` is cut where the top word becomes 0.
+constexpr void decrement(std::uint64_t* w, int& size) noexcept {
+    for (int i = 0; i < size; ++i) {
+        if (w[i]-- != 0) break;  // no borrow from the next word
+    }
+    while (size > 0 && w[size - 1] == 0) --size;
+}
+
 // |h| in words.
 constexpr Binary binary_of(const HugeInt& h) noexcept {
     const Limbs x = limbs_of_cells(Access::cells(h), Access::count(h));

@@ -49,14 +49,6 @@ constexpr unsigned char byte_of(const std::uint64_t* w, int size, int i) noexcep
     return i / 8 < size ? static_cast<unsigned char>(w[i / 8] >> (8 * (i % 8))) : 0;
 }
 
-// w = w - 1 for the `size` words, not zero; `size` is cut where the top word becomes 0.
-constexpr void decrement(std::uint64_t* w, int& size) noexcept {
-    for (int i = 0; i < size; ++i) {
-        if (w[i]-- != 0) break;  // no borrow from the next word
-    }
-    while (size > 0 && w[size - 1] == 0) --size;
-}
-
 // The number of bytes of the magnitude b, up to its highest one bit.
 constexpr int bytes_of(const Binary& b) noexcept { return (bit_width(b) + 7) / 8; }
 
