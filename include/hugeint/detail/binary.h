@@ -10,10 +10,13 @@
 // so far are multiplied by 10^16 and the next 16 digits added. 127 digits are eight such steps
 // over at most seven words, each a row of independent wide products joined by a carry.
 //
-// Binary to decimal is the way back: the words are divided by 10^16 over and over, each
-// division giving the next 16 digits, two limbs, as its remainder. The division of a word by a
-// fixed divisor is a multiplication by its reciprocal (WordDivisor below), which takes neither a
-// division instruction nor a 128-bit division call.
+// Binary to decimal is the sum of the words times the decimal digits (base 10^16) of their place
+// values, 2^(64i), a table made when the library is compiled: every product is independent of
+// the others, and one pass of carries from the bottom makes the sums digits.
+//
+// The other bases of text divide words by a fixed word many times over (divide_words), by a
+// multiplication by its reciprocal (WordDivisor below), which takes neither a division
+// instruction nor a 128-bit division call.
 
 #ifndef HUGEINT_DETAIL_BINARY_H
 #define HUGEINT_DETAIL_BINARY_H
@@ -27,8 +30,9 @@ namespace hugeint::detail {
 
 // The most 64-bit words the magnitude of a HugeInt takes: 10^127 - 1 < 2^422 <= 2^448.
 constexpr int max_words = 7;
-// The most limbs that max_words words take: 2^448 < 10^135, 17 limbs of eight digits.
-constexpr int max_limbs_of_words = 17;
+// The room for the limbs of max_words words: 2^448 < 10^135 has 17 limbs of eight digits, and
+// the conversion writes them two at a time.
+constexpr int max_limbs_of_words = 18;
 
 // Division of two-word numbers by one divisor d >= 1, many times over, by the method of Möller
 // and Granlund ("Improved division by invariant integers", 2011): d is shifted left until its
@@ -151,9 +155,8 @@ constexpr std::uint64_t divide_words(std::uint64_t* w, int& size, const WordDivi
     return r >> d.shift();
 }
 
-// 10^16, the base of both conversions: two limbs.
+// 10^16, the base of Horner's rule from limbs to words: two limbs.
 constexpr std::uint64_t two_limbs_base = std::uint64_t{limb_base} * limb_base;
-constexpr WordDivisor two_limbs_divisor(two_limbs_base);
 
 // The number whose `n` limbs are d[0 .. n - 1], base 10^8 and least significant first, below
 // 10^128, into the words w[0 .. max_words - 1], least significant first; answers the number of
@@ -173,23 +176,78 @@ constexpr int words_of_limbs(const Limb* d, int n, std::uint64_t* w) noexcept {
     return size;
 }
 
-// The number whose `n` words are w[0 .. n - 1], n <= max_words, into the limbs d[0 ..
-// max_limbs_of_words - 1] (16 of them for a number below 10^128); answers the number of limbs,
-// without zeros on top (0 for zero).
-constexpr int limbs_of_words(const std::uint64_t* w, int n, Limb* d) noexcept {
-    std::uint64_t u[max_words] = {};
-    for (int i = 0; i < n; ++i) u[i] = w[i];
-    while (n > 0 && u[n - 1] == 0) --n;
-    int k = 0;
-    while (n > 0) {
-        const std::uint64_t two = divide_words(u, n, two_limbs_divisor);
-        d[k++] = static_cast<Limb>(two % limb_base);
-        // The last division leaves the top 16 digits or fewer, not 0; a zero upper limb there is
-        // no limb of the number.
-        const auto upper = static_cast<Limb>(two / limb_base);
-        if (n > 0 || upper != 0) d[k++] = upper;
+// The place values of the words, 2^(64i) for i = 0 .. max_words - 1, in base 10^16 (two limbs
+// a number): made once, when the library is compiled.
+constexpr int max_pairs = (max_limbs_of_words + 1) / 2;  // 2^448 < 10^144
+struct WordPlaces {
+    std::uint64_t pair[max_words][max_pairs] = {};
+    int size[max_words] = {};
+    int first[max_pairs] = {};  // the least i whose place value reaches pair j
+};
+constexpr WordPlaces make_word_places() noexcept {
+    const WordDivisor by_two_limbs(two_limbs_base);
+    WordPlaces t;
+    std::uint64_t p[max_pairs] = {1};
+    int size = 1;
+    for (int i = 0; i < max_words; ++i) {
+        for (int j = 0; j < size; ++j) t.pair[i][j] = p[j];
+        t.size[i] = size;
+        std::uint64_t carry = 0;  // p = p * 2^64
+        for (int j = 0; j < size; ++j) {
+            const WordDivisor::Division step = by_two_limbs.divide(p[j], carry);
+            p[j] = step.remainder;
+            carry = step.quotient;
+        }
+        for (; carry != 0 && size < max_pairs; carry /= two_limbs_base) {
+            p[size++] = carry % two_limbs_base;
+        }
     }
-    return k;
+    for (int j = 0; j < max_pairs; ++j) {
+        int i = 0;
+        while (i < max_words && t.size[i] <= j) ++i;
+        t.first[j] = i;
+    }
+    return t;
+}
+constexpr WordPlaces word_places = make_word_places();
+constexpr WordDivisor two_limbs_divisor(two_limbs_base);
+
+// The number whose `n` words are w[0 .. n - 1], n <= max_words, into the limbs d[0 ..
+// max_limbs_of_words - 1]; answers the number of limbs, without zeros on top (0 for zero).
+//
+// The number is the sum of its words times their place values, and so its digits in base 10^16
+// are the columns of those products, added up and carried once from the bottom. A column sums
+// at most seven wide products below 2^64 * 10^16 and a carry below 2^67: less than 2^121, in two
+// words. The products of a column are added apart from the carry, so that they need not wait on
+// it; the carry waits on one division of two words by 10^16 a column, by its reciprocal.
+constexpr int limbs_of_words(const std::uint64_t* w, int n, Limb* d) noexcept {
+    while (n > 0 && w[n - 1] == 0) --n;
+    if (n == 0) return 0;
+    const int top = word_places.size[n - 1];  // the columns the products reach
+    std::uint64_t carry_high = 0;
+    std::uint64_t carry_low = 0;
+    int size = 0;
+    for (int j = 0; j < max_pairs && (j < top || carry_high != 0 || carry_low != 0); ++j) {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        for (int i = word_places.first[j]; i < n; ++i) {
+            const WideProduct p = multiply_wide(w[i], word_places.pair[i][j]);
+            low += p.low;
+            high += p.high + (low < p.low ? 1 : 0);
+        }
+        low += carry_low;
+        high += carry_high + (low < carry_low ? 1 : 0);
+        // The column by 10^16: the high word's own quotient first, then the rest by a
+        // division of two words whose first is below 10^16.
+        carry_high = high / two_limbs_base;
+        const WordDivisor::Division step =
+            two_limbs_divisor.divide(high - carry_high * two_limbs_base, low);
+        carry_low = step.quotient;
+        d[2 * j] = static_cast<Limb>(step.remainder % limb_base);
+        d[2 * j + 1] = static_cast<Limb>(step.remainder / limb_base);
+        if (step.remainder != 0) size = 2 * j + (d[2 * j + 1] != 0 ? 2 : 1);
+    }
+    return size;
 }
 
 // ---------------------------------------------------------------------------------------------
