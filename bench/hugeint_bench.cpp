@@ -217,11 +217,13 @@ void gmp_and_hugeint(const std::string& name, Fn fn) {
 }
 
 // The binary view. Text in another base, into a buffer (Boost writes hexadecimal into a string
-// only); the value of 127 random digits.
+// only); the value of 127 random digits. The values that these rows write are not const, and each
+// iteration hands them to DoNotOptimize as modifiable, so that the conversion of a value that
+// does not change cannot be taken out of the loop.
 template <typename Lib>
 // cppcheck-suppress constParameter
 void write_in_base(benchmark::State& state, int base) {
-    const typename Lib::Number v = Lib::from(random_digits(127, 16));
+    typename Lib::Number v = Lib::from(random_digits(127, 16));
     char buffer[2 + 422];
     std::string text;
     for (auto _ : state) {
@@ -262,7 +264,7 @@ void read_in_base(benchmark::State& state, int base) {
 template <typename Lib>
 // cppcheck-suppress constParameter
 void write_bytes(benchmark::State& state) {
-    const typename Lib::Number v = Lib::from(random_digits(127, 17));
+    typename Lib::Number v = Lib::from(random_digits(127, 17));
     unsigned char bytes[53];
     for (auto _ : state) {
         benchmark::DoNotOptimize(v);
@@ -301,7 +303,19 @@ void read_bytes(benchmark::State& state) {
     }
 }
 
-// The bits of |a|, and its one bits.
+// count(a) for a count of bits, an int.
+template <typename Lib, typename Count>
+// cppcheck-suppress constParameter
+void bit_count(benchmark::State& state, const std::string& text, Count count) {
+    typename Lib::Number v = Lib::from(text);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(v);
+        const int n = count(v);
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+// The bits of |a|, and its one bits (GMP: of a value that is not negative).
 template <typename Lib>
 int width_of(const typename Lib::Number& v) {
     if constexpr (std::is_same_v<Lib, Gmp>) {
@@ -315,9 +329,7 @@ int width_of(const typename Lib::Number& v) {
 template <typename Lib>
 int ones_of(const typename Lib::Number& v) {
     if constexpr (std::is_same_v<Lib, Gmp>) {
-        mpz_class m;
-        mpz_abs(m.get_mpz_t(), v.get_mpz_t());
-        return static_cast<int>(mpz_popcount(m.get_mpz_t()));
+        return static_cast<int>(mpz_popcount(v.get_mpz_t()));  // |v|: the rows' value is positive
     } else {
         return popcount(v);
     }
@@ -445,11 +457,11 @@ void register_table() {
     });
     triple("bit_width/127 digits", [x127](benchmark::State& s, auto lib) {
         using Lib = decltype(lib);
-        comparison<Lib>(s, x127, x127, [](const auto& x, const auto&) { return width_of<Lib>(x); });
+        bit_count<Lib>(s, x127, [](const auto& x) { return width_of<Lib>(x); });
     });
     gmp_and_hugeint("popcount/127 digits", [x127](benchmark::State& s, auto lib) {
         using Lib = decltype(lib);
-        comparison<Lib>(s, x127, x127, [](const auto& x, const auto&) { return ones_of<Lib>(x); });
+        bit_count<Lib>(s, x127, [](const auto& x) { return ones_of<Lib>(x); });
     });
     triple("table x=2 y=418/loop to a file",
            [](benchmark::State& s, auto lib) { table_loop<decltype(lib)>(s); });

@@ -6,13 +6,13 @@
 // through these two conversions, written once for run time and compile time alike; only the
 // leaves of platform.h (the wide multiply, the bit counts) take another form at run time.
 //
-// Decimal to binary is Horner's rule in base 10^16: from the top, two limbs at a time, the words
-// so far are multiplied by 10^16 and the next 16 digits added. 127 digits are eight such steps
-// over at most seven words, each a row of independent wide products joined by a carry.
-//
-// Binary to decimal is the sum of the words times the decimal digits (base 10^16) of their place
-// values, 2^(64i), a table made when the library is compiled: every product is independent of
-// the others, and one pass of carries from the bottom makes the sums digits.
+// Both ways are one method: a number is the sum of its digits times their place values, so the
+// digits in the other base are the columns of those products, added up and carried once from
+// the bottom. Decimal to binary takes the limbs two at a time (below 10^16) and the words of
+// 10^(16j); binary to decimal takes the words and the digits in base 10^16 of 2^(64i). The place
+// values are tables made when the library is compiled. Every product is independent of the
+// others, and only the carry goes from one column to the next, where Horner's rule or repeated
+// division would wait on each step before the next.
 //
 // The other bases of text divide words by a fixed word many times over (divide_words), by a
 // multiplication by its reciprocal (WordDivisor below), which takes neither a division
@@ -155,23 +155,68 @@ constexpr std::uint64_t divide_words(std::uint64_t* w, int& size, const WordDivi
     return r >> d.shift();
 }
 
-// 10^16, the base of Horner's rule from limbs to words: two limbs.
+// 10^16: two limbs.
 constexpr std::uint64_t two_limbs_base = std::uint64_t{limb_base} * limb_base;
+
+// The place values of pairs of limbs, 10^(16j) for j = 0 .. 7, in words: made once, when the
+// library is compiled.
+constexpr int max_limb_pairs = 8;  // 16 limbs, 128 digits
+struct PairPlaces {
+    std::uint64_t word[max_limb_pairs][max_words] = {};
+    int size[max_limb_pairs] = {};
+    int first[max_words] = {};  // the least j whose place value reaches word k
+};
+constexpr PairPlaces make_pair_places() noexcept {
+    PairPlaces t;
+    std::uint64_t p[max_words] = {1};
+    int size = 1;
+    for (int j = 0; j < max_limb_pairs; ++j) {
+        for (int k = 0; k < size; ++k) t.word[j][k] = p[k];
+        t.size[j] = size;
+        (void)multiply_add(p, size, two_limbs_base, 0, max_words);
+    }
+    for (int k = 0; k < max_words; ++k) {
+        int j = 0;
+        while (j < max_limb_pairs && t.size[j] <= k) ++j;
+        t.first[k] = j;
+    }
+    return t;
+}
+constexpr PairPlaces pair_places = make_pair_places();
 
 // The number whose `n` limbs are d[0 .. n - 1], base 10^8 and least significant first, below
 // 10^128, into the words w[0 .. max_words - 1], least significant first; answers the number of
-// words, without zeros on top (0 for zero). From the top: the top limb alone where n is odd, then
-// two limbs at a time.
+// words, without zeros on top (0 for zero).
+//
+// The number is the sum of its pairs of limbs (below 10^16) times their place values, and so its
+// words are the columns of those products, added up in two words and carried once from the
+// bottom: a column sums at most eight products below 10^16 * 2^64 and a carry below 2^58, less
+// than 2^121. The products do not wait on one another, and the carry is the high word of the
+// column below.
 constexpr int words_of_limbs(const Limb* d, int n, std::uint64_t* w) noexcept {
-    int size = 0;
-    int k = n;  // the limbs d[0 .. k - 1] are still to be taken
-    if (k % 2 != 0) {
-        --k;
-        (void)multiply_add(w, size, 1, d[k], max_words);
+    if (n == 0) return 0;
+    std::uint64_t pair[max_limb_pairs] = {};
+    const int pairs = (n + 1) / 2;
+    for (int j = 0; j < pairs; ++j) {
+        const std::uint64_t upper = 2 * j + 1 < n ? d[2 * j + 1] : 0;
+        pair[j] = upper * limb_base + d[2 * j];
     }
-    for (; k > 0; k -= 2) {
-        const std::uint64_t two = std::uint64_t{d[k - 1]} * limb_base + d[k - 2];
-        (void)multiply_add(w, size, two_limbs_base, two, max_words);  // below 10^128: it fits
+    const int top = pair_places.size[pairs - 1];  // the words the products reach
+    std::uint64_t carry = 0;
+    int size = 0;
+    for (int k = 0; k < max_words && (k < top || carry != 0); ++k) {
+        std::uint64_t high = 0;
+        std::uint64_t low = 0;
+        for (int j = pair_places.first[k]; j < pairs; ++j) {
+            const WideProduct p = multiply_wide(pair[j], pair_places.word[j][k]);
+            low += p.low;
+            high += p.high + (low < p.low ? 1 : 0);
+        }
+        low += carry;
+        high += low < carry ? 1 : 0;
+        w[k] = low;
+        carry = high;
+        if (low != 0) size = k + 1;
     }
     return size;
 }

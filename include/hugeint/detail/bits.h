@@ -64,11 +64,13 @@ template <typename I, detail::IfInteger<I> = 0>
 
 namespace detail {
 
-// The value of the magnitude b with sign `negative` in two's complement over max_words words:
-// b itself, or ~(b - 1) for a negative value (the words above are all 0 or all 1, as the sign).
-constexpr void twos_complement_words(Binary b, bool negative, std::uint64_t* t) noexcept {
+// The value h, of sign `negative`, in two's complement over max_words words: |h| itself, or
+// ~(|h| - 1) for a negative value (the words above are all 0 or all 1, as the sign).
+constexpr void twos_complement_words(const HugeInt& h, bool negative, std::uint64_t* t) noexcept {
+    Binary b = binary_of(h);
     if (negative) decrement(b.word, b.size);
-    for (int i = 0; i < max_words; ++i) t[i] = negative ? ~b.word[i] : b.word[i];
+    const std::uint64_t invert = negative ? ~std::uint64_t{0} : 0;
+    for (int i = 0; i < max_words; ++i) t[i] = b.word[i] ^ invert;
 }
 
 // The bitwise operation `op` on a and b in two's complement, into `result`.
@@ -78,8 +80,8 @@ constexpr bool bitwise(const HugeInt& a, const HugeInt& b, Op op, HugeInt& resul
     const bool b_negative = Access::is_negative(b);
     std::uint64_t ta[max_words] = {};
     std::uint64_t tb[max_words] = {};
-    twos_complement_words(binary_of(a), a_negative, ta);
-    twos_complement_words(binary_of(b), b_negative, tb);
+    twos_complement_words(a, a_negative, ta);
+    twos_complement_words(b, b_negative, tb);
     // The sign bits, and so every bit above the words, follow the same operation.
     const std::uint64_t a_sign = a_negative ? ~std::uint64_t{0} : 0;
     const std::uint64_t b_sign = b_negative ? ~std::uint64_t{0} : 0;
@@ -100,9 +102,11 @@ constexpr std::uint64_t and_words(std::uint64_t x, std::uint64_t y) noexcept { r
 constexpr std::uint64_t or_words(std::uint64_t x, std::uint64_t y) noexcept { return x | y; }
 constexpr std::uint64_t xor_words(std::uint64_t x, std::uint64_t y) noexcept { return x ^ y; }
 
+// The results below are made in a copy of an operand, whose cells they overwrite: quicker than
+// clearing the cells of a new value.
 template <typename Op>
 constexpr HugeInt bitwise_or_raise(const HugeInt& a, const HugeInt& b, Op op) {
-    HugeInt result;
+    HugeInt result = a;
     if (!bitwise(a, b, op, result)) raise_overflow();
     return result;
 }
@@ -246,7 +250,7 @@ constexpr HugeInt operator<<(const HugeInt& h, I n) {
     const int count = detail::count_of(n, detail::shift_cap, "HugeInt: negative shift count");
     if (h.length() == 0) return HugeInt();
     detail::Binary b;
-    HugeInt result;
+    HugeInt result = h;
     if (!detail::shifted_left(detail::binary_of(h), count, b) ||
         !detail::assign_words(result, b.word, b.size, detail::Access::is_negative(h))) {
         detail::raise_overflow();
@@ -263,7 +267,7 @@ constexpr HugeInt operator>>(const HugeInt& h, I n) {
     if (negative) detail::decrement(b.word, b.size);
     b = detail::shifted_right(b, count);
     if (negative) (void)detail::multiply_add(b.word, b.size, 1, 1, detail::max_words);
-    HugeInt result;
+    HugeInt result = h;
     (void)detail::assign_words(result, b.word, b.size, negative);  // no larger than h
     return result;
 }

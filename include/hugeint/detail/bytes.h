@@ -91,12 +91,23 @@ constexpr std::errc to_bytes(unsigned char* first, unsigned char* last, const Hu
                              : detail::twos_complement_bits(b, negative);
         if (last - first < (bits + 7) / 8) return std::errc::value_too_large;
     }
-    // The bytes of |h| or, for a negative h, the inverted bytes of |h| - 1.
-    const unsigned char invert = negative ? 0xFF : 0;
+    // The bytes of |h| or, for a negative h, the inverted bytes of |h| - 1: eight at a time from
+    // each word, then the bytes of the last part of one.
+    const std::uint64_t invert = negative ? ~std::uint64_t{0} : 0;
     if (negative) detail::decrement(b.word, b.size);
-    for (int i = 0; i < n; ++i) {
+    const bool little = order == byte_order::little_endian;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const std::uint64_t w = (i / 8 < b.size ? b.word[i / 8] : 0) ^ invert;
+        if (little) {
+            detail::store_bytes(first + i, w);
+        } else {
+            detail::store_bytes(last - i - 8, detail::reversed_bytes(w));
+        }
+    }
+    for (; i < n; ++i) {
         const auto byte = static_cast<unsigned char>(detail::byte_of(b.word, b.size, i) ^ invert);
-        first[order == byte_order::little_endian ? i : n - 1 - i] = byte;
+        first[little ? i : n - 1 - i] = byte;
     }
     return std::errc();
 }
@@ -115,8 +126,16 @@ constexpr std::errc from_bytes(const unsigned char* first, const unsigned char* 
     while (significant > 0 && at(significant - 1) == invert) --significant;
     // 54 bytes and more are at least 2^424 (m - 1 at least 2^(8 * 53)), past 10^127.
     if (significant > 53) return std::errc::result_out_of_range;
+    const std::uint64_t invert_word = negative ? ~std::uint64_t{0} : 0;
+    const bool little = order == byte_order::little_endian;
     detail::Binary b;
-    for (int i = 0; i < significant; ++i) {
+    int i = 0;
+    for (; i + 8 <= significant; i += 8) {  // whole words, then the bytes of the last part of one
+        const std::uint64_t w = little ? detail::load_bytes(first + i)
+                                       : detail::reversed_bytes(detail::load_bytes(last - i - 8));
+        b.word[i / 8] = w ^ invert_word;
+    }
+    for (; i < significant; ++i) {
         b.word[i / 8] |= std::uint64_t{static_cast<unsigned char>(at(i) ^ invert)} << (8 * (i % 8));
     }
     b.size = (significant + 7) / 8;
