@@ -235,6 +235,7 @@ void write_in_base(benchmark::State& state, int base) {
         } else {
             to_chars(buffer, buffer + sizeof buffer, v, base);
         }
+        benchmark::DoNotOptimize(buffer);  // the text is read, as far as the compiler knows
         benchmark::ClobberMemory();
     }
 }
@@ -277,6 +278,7 @@ void write_bytes(benchmark::State& state) {
             to_bytes(bytes, bytes + sizeof bytes, v, hugeint::byte_order::big_endian,
                      hugeint::byte_sign::unsigned_magnitude);
         }
+        benchmark::DoNotOptimize(bytes);  // the bytes are read, as far as the compiler knows
         benchmark::ClobberMemory();
     }
 }
