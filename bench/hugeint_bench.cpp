@@ -225,13 +225,13 @@ template <typename Lib>
 void write_in_base(benchmark::State& state, int base) {
     typename Lib::Number v = Lib::from(random_digits(127, 16));
     char buffer[2 + 422];
-    std::string text;
     for (auto _ : state) {
         benchmark::DoNotOptimize(v);
         if constexpr (std::is_same_v<Lib, Gmp>) {
             mpz_get_str(buffer, base, v.get_mpz_t());
         } else if constexpr (std::is_same_v<Lib, Boost>) {
-            text = v.str(0, std::ios_base::hex);
+            const std::string text = v.str(0, std::ios_base::hex);
+            benchmark::DoNotOptimize(text.data());
         } else {
             to_chars(buffer, buffer + sizeof buffer, v, base);
         }

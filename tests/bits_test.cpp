@@ -90,7 +90,7 @@ TEST(Bits, ExamplesAndEdges) {
     EXPECT_THROW(static_cast<void>(high | (high - 1)), std::overflow_error);
     EXPECT_THROW(static_cast<void>(high ^ (high - 1)), std::overflow_error);
     EXPECT_THROW(static_cast<void>(-(high + 1) & -high), std::overflow_error);
-    EXPECT_EQ(-high & -high, -high);
+    EXPECT_EQ(-high & -(high / 2), -high);  // ones from bit 421 up, and from bit 420 up
     // A zero result has its sign flag clear, whatever the operands.
     for (const HugeInt& zero :
          {HugeInt(5) & HugeInt(-6), HugeInt(-3) ^ HugeInt(-3), ~HugeInt(-1), HugeInt(1) >> 1,
@@ -211,6 +211,7 @@ std::vector<HugeInt> operands() {
     for (const int bits : {63, 64, 65, 128, 255, 420, 421}) {
         const mpz_class p = gmp_pow(2, static_cast<unsigned long>(bits));
         for (const mpz_class& v : {p, mpz_class(p - 1), mpz_class(-p), mpz_class(1 - p)}) {
+            // cppcheck-suppress useStlAlgorithm
             values.emplace_back(v.get_str());
         }
     }
@@ -281,6 +282,7 @@ TEST(BitsAgainstGmp, BitFunctions) {
     for (int k = 1; k <= 421; ++k) {
         const mpz_class p = gmp_pow(2, static_cast<unsigned long>(k));
         for (const mpz_class& v : {p, mpz_class(p - 1), mpz_class(p + 1), mpz_class(-p)}) {
+            // cppcheck-suppress useStlAlgorithm
             values.emplace_back(v.get_str());
         }
     }

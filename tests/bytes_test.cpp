@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -177,6 +178,7 @@ TEST(BytesAgainstGmp, EveryLengthBothOrdersBothSigns) {
     for (int bits = 1; bits <= 421; bits += 7) {  // -2^bits and its neighbours, where bytes end
         const mpz_class p = gmp_pow(2, static_cast<unsigned long>(bits));
         for (const mpz_class& v : {mpz_class(-p), mpz_class(-p + 1), mpz_class(-p - 1), p}) {
+            // cppcheck-suppress useStlAlgorithm
             texts.push_back(v.get_str());
         }
     }
@@ -224,7 +226,8 @@ TEST(BytesAgainstGmp, ReadsAnyLength) {
     for (int n = 0; n <= 200; ++n) {
         for (int i = 0; i < 24; ++i) {
             Bytes in(static_cast<std::size_t>(n));
-            for (auto& byte : in) byte = static_cast<unsigned char>(rng());
+            std::generate(in.begin(), in.end(),
+                          [&rng] { return static_cast<unsigned char>(rng()); });
             // A top run of 0x00 or 0xFF over all but the last `keep` bytes.
             const int keep = static_cast<int>(rng() % 60);
             const unsigned char fill = i % 3 == 0 ? 0x00 : i % 3 == 1 ? 0xFF : 0x5A;

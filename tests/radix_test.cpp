@@ -257,7 +257,8 @@ TEST(RadixAgainstGmp, EveryBaseEveryLength) {
                     from_chars(in.data(), in.data() + in.size(), back, base);
                 ASSERT_EQ(r.ec, std::errc()) << in << " base " << base;
                 ASSERT_EQ(r.ptr, in.data() + in.size() - (in.back() == '!' ? 1 : 0));
-                const std::string digits_read(in.data(), r.ptr);
+                const std::string digits_read =
+                    in.substr(0, static_cast<std::size_t>(r.ptr - in.data()));
                 mpz_class expected;
                 ASSERT_EQ(mpz_set_str(expected.get_mpz_t(), digits_read.c_str(), base), 0);
                 expect_value("from_chars", back, expected);

@@ -197,9 +197,9 @@ constexpr int words_of_limbs(const Limb* d, int n, std::uint64_t* w) noexcept {
     if (n == 0) return 0;
     std::uint64_t pair[max_limb_pairs] = {};
     const int pairs = (n + 1) / 2;
-    for (int j = 0; j < pairs; ++j) {
-        const std::uint64_t upper = 2 * j + 1 < n ? d[2 * j + 1] : 0;
-        pair[j] = upper * limb_base + d[2 * j];
+    for (int j = 0, at = 0; j < pairs; ++j, at += 2) {  // `at`: the lower limb of pair j
+        const std::uint64_t upper = at + 1 < n ? d[at + 1] : 0;
+        pair[j] = upper * limb_base + d[at];
     }
     const int top = pair_places.size[pairs - 1];  // the words the products reach
     std::uint64_t carry = 0;
@@ -272,7 +272,8 @@ constexpr int limbs_of_words(const std::uint64_t* w, int n, Limb* d) noexcept {
     std::uint64_t carry_high = 0;
     std::uint64_t carry_low = 0;
     int size = 0;
-    for (int j = 0; j < max_pairs && (j < top || carry_high != 0 || carry_low != 0); ++j) {
+    for (int j = 0, at = 0; j < max_pairs && (j < top || carry_high != 0 || carry_low != 0);
+         ++j, at += 2) {  // `at`: the lower limb of pair j
         std::uint64_t high = 0;
         std::uint64_t low = 0;
         for (int i = word_places.first[j]; i < n; ++i) {
@@ -288,9 +289,9 @@ constexpr int limbs_of_words(const std::uint64_t* w, int n, Limb* d) noexcept {
         const WordDivisor::Division step =
             two_limbs_divisor.divide(high - carry_high * two_limbs_base, low);
         carry_low = step.quotient;
-        d[2 * j] = static_cast<Limb>(step.remainder % limb_base);
-        d[2 * j + 1] = static_cast<Limb>(step.remainder / limb_base);
-        if (step.remainder != 0) size = 2 * j + (d[2 * j + 1] != 0 ? 2 : 1);
+        d[at] = static_cast<Limb>(step.remainder % limb_base);
+        d[at + 1] = static_cast<Limb>(step.remainder / limb_base);
+        if (step.remainder != 0) size = at + (d[at + 1] != 0 ? 2 : 1);
     }
     return size;
 }
@@ -329,7 +330,7 @@ constexpr Binary binary_of(const HugeInt& h) noexcept {
 // 10^127 - 1, the largest magnitude, in words.
 constexpr Binary largest_binary() noexcept {
     Limb nines[16] = {};
-    for (Limb& limb : nines) limb = limb_base - 1;
+    for (int k = 0; k < 15; ++k) nines[k] = limb_base - 1;
     nines[15] = limb_base / 10 - 1;  // 15 limbs and 7 digits: 127 nines
     Binary b;
     b.size = words_of_limbs(nines, 16, b.word);

@@ -149,11 +149,13 @@ constexpr Binary shifted_right(const Binary& b, int n) noexcept {
     const int words = n / 64;
     const int bits = n % 64;
     Binary out;
-    for (int i = 0; i + words < b.size; ++i) {
-        const std::uint64_t above = i + words + 1 < b.size ? b.word[i + words + 1] : 0;
-        out.word[i] = b.word[i + words] >> bits | (above << 1) << (63 - bits);
+    if (words >= b.size) return out;
+    std::uint64_t w[max_words + 1] = {};  // a zero word above, for the top word's bits
+    for (int i = 0; i < b.size; ++i) w[i] = b.word[i];
+    out.size = b.size - words;
+    for (int i = 0; i < out.size; ++i) {
+        out.word[i] = w[i + words] >> bits | (w[i + words + 1] << 1) << (63 - bits);
     }
-    out.size = b.size > words ? b.size - words : 0;
     while (out.size > 0 && out.word[out.size - 1] == 0) --out.size;
     return out;
 }

@@ -79,6 +79,7 @@ constexpr int byte_length(const HugeInt& h, byte_sign sign) noexcept {
     return (detail::twos_complement_bits(b, negative) + 7) / 8;
 }
 
+// cppcheck-suppress constParameter ; the range [first, last) is written
 constexpr std::errc to_bytes(unsigned char* first, unsigned char* last, const HugeInt& h,
                              byte_order order, byte_sign sign) noexcept {
     const bool negative = detail::Access::is_negative(h);
@@ -102,7 +103,7 @@ constexpr std::errc to_bytes(unsigned char* first, unsigned char* last, const Hu
         if (little) {
             detail::store_bytes(first + i, w);
         } else {
-            detail::store_bytes(last - i - 8, detail::reversed_bytes(w));
+            detail::store_bytes(first + (n - i - 8), detail::reversed_bytes(w));
         }
     }
     for (; i < n; ++i) {

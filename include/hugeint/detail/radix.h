@@ -243,12 +243,11 @@ constexpr std::from_chars_result from_chars(const char* first, const char* last,
     const detail::Radix& r = detail::radixes.of[base];
     detail::Binary words;
     for (const char* q = significant; q != p;) {
-        const int digits =
+        const int count =
             static_cast<int>(p - q) > r.chunk_digits ? r.chunk_digits : static_cast<int>(p - q);
-        const std::uint64_t chunk = detail::chunk_value(q, digits, r);
-        q += digits;
-        const std::uint64_t power =
-            digits == r.chunk_digits ? r.chunk : detail::power_of(r, digits);
+        const std::uint64_t chunk = detail::chunk_value(q, count, r);
+        q += count;
+        const std::uint64_t power = count == r.chunk_digits ? r.chunk : detail::power_of(r, count);
         if (!detail::multiply_add(words.word, words.size, power, chunk, detail::max_words)) {
             return {p, std::errc::result_out_of_range};
         }
