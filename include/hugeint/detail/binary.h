@@ -337,6 +337,8 @@ constexpr Binary largest_binary() noexcept {
     return b;
 }
 constexpr Binary largest = largest_binary();
+// Its bits: 422.
+constexpr int largest_bits = bit_width(largest);
 
 // Whether the number of the `n` words w[0 .. n - 1] (n <= max_words) has at most 127 digits:
 // the words compared with those of 10^127 - 1 from the top.

@@ -4,7 +4,8 @@
 // Included by <hugeint/hugeint.h> at its end; not a header of its own.
 //
 // Each works on the magnitudes in binary words (binary.h) and converts its result back once;
-// ~h is -h - 1, in decimal. A zero result has its sign flag clear. The operands of &, |, ^ are
+// ~h is -h - 1 and h << n is h * 2^n (2^n from the words of one bit), in decimal. A zero result
+// has its sign flag clear. The operands of &, |, ^ are
 // taken in two's complement over max_words words, the result's sign being the same operation on
 // the operands' signs, and a negative result is turned back into its magnitude.
 
@@ -122,27 +123,9 @@ constexpr int count_of(I n, int cap, const char* negative) {
     return m >= static_cast<Magnitude<I>>(cap) ? cap : static_cast<int>(m);
 }
 
-// The shifts' counts past which every operand acts alike: a magnitude of at least 1 shifted
-// left by 422 passes 10^127; any shifted right by 448 is 0.
+// The counts past which every operand acts alike: a magnitude of at least 1 shifted left by 422
+// passes 10^127; any shifted right by 448 is 0, and above bit 447 are only the sign's bits.
 constexpr int shift_cap = 64 * max_words;
-
-// b * 2^n into out; false when that takes more than max_words words.
-constexpr bool shifted_left(const Binary& b, int n, Binary& out) noexcept {
-    const int words = n / 64;
-    const int bits = n % 64;
-    if (b.size + words > max_words + 1) return false;
-    std::uint64_t w[2 * max_words + 2] = {};
-    for (int i = 0; i < b.size; ++i) {
-        w[i + words] |= b.word[i] << bits;
-        w[i + words + 1] |= (b.word[i] >> 1) >> (63 - bits);  // two steps: 0 for bits == 0
-    }
-    int size = b.size + words + 1;
-    while (size > 0 && w[size - 1] == 0) --size;
-    if (size > max_words) return false;
-    for (int i = 0; i < size; ++i) out.word[i] = w[i];
-    out.size = size;
-    return true;
-}
 
 // floor(b / 2^n).
 constexpr Binary shifted_right(const Binary& b, int n) noexcept {
@@ -247,17 +230,19 @@ constexpr HugeInt& operator&=(HugeInt& a, const HugeInt& b) { return a = a & b; 
 constexpr HugeInt& operator|=(HugeInt& a, const HugeInt& b) { return a = a | b; }
 constexpr HugeInt& operator^=(HugeInt& a, const HugeInt& b) { return a = a ^ b; }
 
+// h * 2^n as it is written: 2^n from the words of one bit, then the decimal product, which throws
+// exactly when the result has more than 127 digits. That costs less than converting h to words
+// and the shifted words back, the longer way for a result of many digits.
 template <typename I, detail::IfInteger<I>>
 constexpr HugeInt operator<<(const HugeInt& h, I n) {
     const int count = detail::count_of(n, detail::shift_cap, "HugeInt: negative shift count");
     if (h.length() == 0) return HugeInt();
-    detail::Binary b;
-    HugeInt result = h;
-    if (!detail::shifted_left(detail::binary_of(h), count, b) ||
-        !detail::assign_words(result, b.word, b.size, detail::Access::is_negative(h))) {
-        detail::raise_overflow();
-    }
-    return result;
+    if (count >= detail::largest_bits) detail::raise_overflow();  // |h| * 2^422 > 10^127
+    std::uint64_t bit[detail::max_words] = {};
+    bit[count / 64] = std::uint64_t{1} << (count % 64);
+    HugeInt power = h;                                              // its cells are overwritten
+    (void)detail::assign_words(power, bit, count / 64 + 1, false);  // 2^421 has 127 digits
+    return h * power;
 }
 
 template <typename I, detail::IfInteger<I>>
