@@ -25,12 +25,6 @@ namespace detail = hugeint::detail;
 using detail::Binary;
 using detail::max_words;
 
-// The words of |h|, least significant first, as a vector.
-std::vector<std::uint64_t> words_of(const HugeInt& h) {
-    const Binary b = detail::binary_of(h);
-    return std::vector<std::uint64_t>(b.word, b.word + b.size);
-}
-
 // Known values at compile time: the same code as at run time, with the portable leaves.
 constexpr HugeInt max_value = std::numeric_limits<HugeInt>::max();
 constexpr Binary max_binary = detail::binary_of(max_value);
@@ -124,6 +118,12 @@ TEST(BitCounts, EveryWordShape) {
 }
 
 #if HUGEINT_GMP_TESTS
+
+// The words of |h|, least significant first, as a vector.
+std::vector<std::uint64_t> words_of(const HugeInt& h) {
+    const Binary b = detail::binary_of(h);
+    return std::vector<std::uint64_t>(b.word, b.word + b.size);
+}
 
 // The words of v >= 0 as GMP gives them, least significant first.
 std::vector<std::uint64_t> gmp_words(const mpz_class& v) {
