@@ -227,6 +227,138 @@ void triple(const std::string& name, Fn fn) {
                                  [fn](benchmark::State& s) { fn(s, Huge()); });
 }
 
+// Registers the GMP row and the HugeInt row of a measurement that Boost's fixed-size integer has
+// no operation for: text in bases but 8, 10 and 16, popcount, and bitwise operations on negative
+// values, which its checked integer refuses.
+template <typename Fn>
+void gmp_and_hugeint(const std::string& name, Fn fn) {
+    benchmark::RegisterBenchmark((name + "/" + libraries[0]).c_str(),
+                                 [fn](benchmark::State& s) { fn(s, Gmp()); });
+    benchmark::RegisterBenchmark((name + "/" + libraries[2]).c_str(),
+                                 [fn](benchmark::State& s) { fn(s, Huge()); });
+}
+
+// The binary view. Text in another base, into a buffer (Boost writes hexadecimal into a string
+// only); the value of 127 random digits. The values that these rows write are not const, and each
+// iteration hands them to DoNotOptimize as modifiable, so that the conversion of a value that
+// does not change cannot be taken out of the loop.
+template <typename Lib>
+// cppcheck-suppress constParameter
+void write_in_base(benchmark::State& state, int base) {
+    typename Lib::Number v = Lib::from(random_digits(127, 16));
+    char buffer[2 + 422];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(v);
+        if constexpr (std::is_same_v<Lib, Gmp>) {
+            mpz_get_str(buffer, base, v.get_mpz_t());
+        } else if constexpr (std::is_same_v<Lib, Boost>) {
+            const std::string text = v.str(0, std::ios_base::hex);
+            benchmark::DoNotOptimize(text.data());
+        } else {
+            to_chars(buffer, buffer + sizeof buffer, v, base);
+        }
+        benchmark::DoNotOptimize(buffer);  // the text is read, as far as the compiler knows
+        benchmark::ClobberMemory();
+    }
+}
+
+// The same text read back into one object (Boost: hexadecimal with its 0x prefix).
+template <typename Lib>
+// cppcheck-suppress constParameter
+void read_in_base(benchmark::State& state, int base) {
+    const mpz_class value(random_digits(127, 16));
+    const std::string text = value.get_str(base);
+    const std::string prefixed = "0x" + text;
+    typename Lib::Number v;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(text.data());
+        if constexpr (std::is_same_v<Lib, Gmp>) {
+            mpz_set_str(v.get_mpz_t(), text.c_str(), base);
+        } else if constexpr (std::is_same_v<Lib, Boost>) {
+            v = typename Lib::Number(prefixed.c_str());
+        } else {
+            from_chars(text.data(), text.data() + text.size(), v, base);
+        }
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+// The 53 bytes of a value of 127 digits, most significant first, unsigned.
+template <typename Lib>
+// cppcheck-suppress constParameter
+void write_bytes(benchmark::State& state) {
+    typename Lib::Number v = Lib::from(random_digits(127, 17));
+    unsigned char bytes[53];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(v);
+        if constexpr (std::is_same_v<Lib, Gmp>) {
+            std::size_t count = 0;
+            mpz_export(bytes, &count, 1, 1, 1, 0, v.get_mpz_t());
+        } else if constexpr (std::is_same_v<Lib, Boost>) {
+            boost::multiprecision::export_bits(v, bytes, 8);
+        } else {
+            to_bytes(bytes, bytes + sizeof bytes, v, hugeint::byte_order::big_endian,
+                     hugeint::byte_sign::unsigned_magnitude);
+        }
+        benchmark::DoNotOptimize(bytes);  // the bytes are read, as far as the compiler knows
+        benchmark::ClobberMemory();
+    }
+}
+
+template <typename Lib>
+// cppcheck-suppress constParameter
+void read_bytes(benchmark::State& state) {
+    const mpz_class value(random_digits(127, 17));
+    unsigned char bytes[53];
+    std::size_t count = 0;
+    mpz_export(bytes, &count, 1, 1, 1, 0, value.get_mpz_t());
+    typename Lib::Number v;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bytes);
+        if constexpr (std::is_same_v<Lib, Gmp>) {
+            mpz_import(v.get_mpz_t(), sizeof bytes, 1, 1, 1, 0, bytes);
+        } else if constexpr (std::is_same_v<Lib, Boost>) {
+            boost::multiprecision::import_bits(v, bytes, bytes + sizeof bytes, 8);
+        } else {
+            from_bytes(bytes, bytes + sizeof bytes, v, hugeint::byte_order::big_endian,
+                       hugeint::byte_sign::unsigned_magnitude);
+        }
+        benchmark::DoNotOptimize(v);
+    }
+}
+
+// count(a) for a count of bits, an int.
+template <typename Lib, typename Count>
+// cppcheck-suppress constParameter
+void bit_count(benchmark::State& state, const std::string& text, Count count) {
+    typename Lib::Number v = Lib::from(text);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(v);
+        const int n = count(v);
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+// The bits of |a|, and its one bits (GMP: of a value that is not negative).
+template <typename Lib>
+int width_of(const typename Lib::Number& v) {
+    if constexpr (std::is_same_v<Lib, Gmp>) {
+        return static_cast<int>(mpz_sizeinbase(v.get_mpz_t(), 2));
+    } else if constexpr (std::is_same_v<Lib, Boost>) {
+        return static_cast<int>(msb(abs(v))) + 1;
+    } else {
+        return bit_width(v);
+    }
+}
+template <typename Lib>
+int ones_of(const typename Lib::Number& v) {
+    if constexpr (std::is_same_v<Lib, Gmp>) {
+        return static_cast<int>(mpz_popcount(v.get_mpz_t()));  // |v|: the rows' value is positive
+    } else {
+        return popcount(v);
+    }
+}
+
 // The operations.
 const auto copy = [](auto& c, const auto& x, const auto&) { c = x; };
 const auto plus = [](auto& c, const auto& x, const auto& y) { c = x + y; };
@@ -242,6 +374,11 @@ const auto times_in_place = [](auto& c, const auto& x, const auto& y) {
     c = x;
     c *= y;
 };
+const auto bit_and = [](auto& c, const auto& x, const auto& y) { c = x & y; };
+const auto bit_or = [](auto& c, const auto& x, const auto& y) { c = x | y; };
+const auto bit_xor = [](auto& c, const auto& x, const auto& y) { c = x ^ y; };
+const auto shift_left = [](auto& c, const auto& x, const auto&) { c = x << 100; };
+const auto shift_right = [](auto& c, const auto& x, const auto&) { c = x >> 100; };
 
 // `text` with its last digit changed: a value that differs from it in the last digit only.
 std::string last_digit_changed(std::string text) {
@@ -322,6 +459,52 @@ void register_table() {
             arithmetic<decltype(lib)>(s, x, y, remainder);
         });
     }
+    // The binary view: text in bases 16, 2, 36 and 7 both ways (Boost: hexadecimal), the 53
+    // bytes of a value of 127 digits, &, |, ^ of 127-digit values of mixed signs (Boost's checked
+    // integer refuses negative operands), shifts of a 96-digit value, bit_width and popcount.
+    triple("to_chars/base 16/127 digits",
+           [](benchmark::State& s, auto lib) { write_in_base<decltype(lib)>(s, 16); });
+    triple("from_chars/base 16/127 digits",
+           [](benchmark::State& s, auto lib) { read_in_base<decltype(lib)>(s, 16); });
+    for (const int base : {2, 36, 7}) {
+        const std::string digits = "/base " + std::to_string(base) + "/127 digits";
+        gmp_and_hugeint("to_chars" + digits, [base](benchmark::State& s, auto lib) {
+            write_in_base<decltype(lib)>(s, base);
+        });
+        gmp_and_hugeint("from_chars" + digits, [base](benchmark::State& s, auto lib) {
+            read_in_base<decltype(lib)>(s, base);
+        });
+    }
+    triple("to_bytes/53 bytes",
+           [](benchmark::State& s, auto lib) { write_bytes<decltype(lib)>(s); });
+    triple("from_bytes/53 bytes",
+           [](benchmark::State& s, auto lib) { read_bytes<decltype(lib)>(s); });
+    const std::string x127 = random_digits(127, 18);
+    const std::string y127 = "-" + random_digits(127, 19);
+    gmp_and_hugeint("a&b/mixed signs/127 digits", [x127, y127](benchmark::State& s, auto lib) {
+        arithmetic<decltype(lib)>(s, x127, y127, bit_and);
+    });
+    gmp_and_hugeint("a|b/mixed signs/127 digits", [x127, y127](benchmark::State& s, auto lib) {
+        arithmetic<decltype(lib)>(s, x127, y127, bit_or);
+    });
+    gmp_and_hugeint("a^b/mixed signs/127 digits", [x127, y127](benchmark::State& s, auto lib) {
+        arithmetic<decltype(lib)>(s, x127, y127, bit_xor);
+    });
+    const std::string a96 = random_digits(96, 20);
+    triple("a<<100/96 digits", [a96](benchmark::State& s, auto lib) {
+        arithmetic<decltype(lib)>(s, a96, a96, shift_left);
+    });
+    triple("a>>100/96 digits", [a96](benchmark::State& s, auto lib) {
+        arithmetic<decltype(lib)>(s, a96, a96, shift_right);
+    });
+    triple("bit_width/127 digits", [x127](benchmark::State& s, auto lib) {
+        using Lib = decltype(lib);
+        bit_count<Lib>(s, x127, [](const auto& x) { return width_of<Lib>(x); });
+    });
+    gmp_and_hugeint("popcount/127 digits", [x127](benchmark::State& s, auto lib) {
+        using Lib = decltype(lib);
+        bit_count<Lib>(s, x127, [](const auto& x) { return ones_of<Lib>(x); });
+    });
     triple("table x=2 y=418/loop to a file",
            [](benchmark::State& s, auto lib) { table_loop<decltype(lib)>(s); });
     // The whole program, where the build has it.

@@ -7,11 +7,13 @@
 //      (the strict one beside >> long long) and through stream buffers of several kinds, and
 //      parsed by the strict conversions (from_chars along the text, the string constructor line
 //      by line);
-//   1: two values of chosen lengths and an int, put through every operation (the rounded
+//   1: two values of chosen lengths and an int, put through every operation, the binary view's
+//      too (text in bases 2 to 36, bytes, the bitwise operators and the bit functions; the rounded
 //      divisions, factorial, binomial and the roots after the others, with more bytes); then, for
 //      one input in four, with a third value as the modulus, through the modular functions and
 //      the primes;
 //   2: HugeInt(int) for the int in the next four bytes.
+// Text (0) is also read by from_chars in a base of 2 to 36 that its length chooses.
 
 #include <gmpxx.h>
 
@@ -335,6 +337,56 @@ void fuzz_parser(const std::string& text) {
 int digit_count(const mpz_class& v) {
     const std::string text = mpz_class(abs(v)).get_str();
     return text == "0" ? 0 : static_cast<int>(text.size());
+}
+
+// from_chars in base `base` at successive places in `text`, by <charconv>'s rules: an optional
+// '-', then the digits of the base in either case; ptr past them; no digit, invalid_argument with
+// ptr at the start; more than 127 decimal digits, result_out_of_range; the value as GMP reads
+// the same digits. Each value read goes back through to_chars in the base, as GMP writes it.
+void fuzz_radix_parser(const std::string& text, int base) {
+    const auto digit_of = [base](char c) {
+        const int v = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                      : std::isalpha(static_cast<unsigned char>(c))
+                          ? std::tolower(static_cast<unsigned char>(c)) - 'a' + 10
+                          : 99;
+        return v < base;
+    };
+    std::size_t pos = 0;
+    for (int parses = 0; pos < text.size() && parses < 100; ++parses) {
+        std::size_t p = pos;
+        const bool negative = text[p] == '-';
+        if (negative) ++p;
+        const std::size_t digits_at = p;
+        while (p < text.size() && digit_of(text[p])) ++p;
+        const std::string where = "base " + std::to_string(base) + " at " + std::to_string(pos);
+        const HugeInt before(-31337);
+        HugeInt v = before;
+        const std::from_chars_result r =
+            from_chars(text.data() + pos, text.data() + text.size(), v, base);
+        if (p == digits_at) {
+            check(r.ec == std::errc::invalid_argument && r.ptr == text.data() + pos,
+                  "from_chars in a base: no digit", where);
+            check(v == before, "from_chars in a base: target", where);
+            ++pos;
+            continue;
+        }
+        check(r.ptr == text.data() + p, "from_chars in a base: ptr", where);
+        mpz_class exact;
+        const std::string digits = text.substr(digits_at, p - digits_at);
+        check(mpz_set_str(exact.get_mpz_t(), digits.c_str(), base) == 0, "GMP read", where);
+        if (negative) exact = -exact;
+        if (digit_count(exact) > HugeInt::max_digits) {
+            check(r.ec == std::errc::result_out_of_range && v == before,
+                  "from_chars in a base: out of range", where);
+        } else {
+            check(r.ec == std::errc() && str(v) == exact.get_str(), "from_chars in a base: value",
+                  where + ": not " + exact.get_str());
+            check(I::is_normal(v) && I::sign_flag(v) == negative, "from_chars in a base: form",
+                  where);
+            check(to_string(v, base) == exact.get_str(base), "to_string in a base", where);
+        }
+        pos = p;
+    }
 }
 
 // Decimal text of a value whose length and digits come from the fuzzer's bytes. Lengths near
@@ -662,6 +714,113 @@ void fuzz_rounding_roots(Bytes& in, const Operand& a, const Operand& b, const st
                   (mpz_perfect_square_p(square.get_mpz_t()) != 0),
               "is_perfect_square near a square", square.get_str());
     }
+
+// The binary view of a and b: text in a base the bytes choose, bytes of a length they choose in
+// both orders and kinds, and the bitwise operators and bit functions, all against GMP. Two's
+// complement in n bytes is formed from the magnitude, as 2^(8n) + v for v < 0.
+void fuzz_binary_view(const Operand& a, const Operand& b, Bytes& in, const std::string& ab) {
+    const int choice = in.next();
+    const int base = 2 + choice % 35;
+    const std::string text = to_string(a.value, base);
+    check(text == a.exact.get_str(base), "to_string in a base",
+          ab + " in base " + std::to_string(base));
+    char out[1 + 422];
+    const std::to_chars_result w = to_chars(out, out + text.size() - 1, a.value, base);
+    check(w.ec == std::errc::value_too_large && w.ptr == out + text.size() - 1,
+          "to_chars in a base, one short", ab);
+    HugeInt back(9);
+    const std::from_chars_result r = from_chars(text.data(), text.data() + text.size(), back, base);
+    check(r.ec == std::errc() && r.ptr == text.data() + text.size() && back == a.value,
+          "from_chars in a base, back", ab);
+    const int bad = choice & 1 ? 37 + choice : 1 - choice % 3;  // outside 2 to 36
+    check(to_chars(out, out + sizeof out, a.value, bad).ec == std::errc::invalid_argument &&
+              from_chars(text.data(), text.data() + text.size(), back, bad).ec ==
+                  std::errc::invalid_argument,
+          "a base outside 2 to 36", std::to_string(bad));
+
+    const int n = in.next() % 64;
+    for (const hugeint::byte_order order :
+         {hugeint::byte_order::big_endian, hugeint::byte_order::little_endian}) {
+        for (const hugeint::byte_sign sign :
+             {hugeint::byte_sign::unsigned_magnitude, hugeint::byte_sign::twos_complement}) {
+            const bool twos = sign == hugeint::byte_sign::twos_complement;
+            std::string bytes(static_cast<std::size_t>(n), '\x5a');
+            auto* const first = reinterpret_cast<unsigned char*>(&bytes[0]);
+            const std::errc ec = to_bytes(first, first + n, a.value, order, sign);
+            mpz_class power;
+            mpz_ui_pow_ui(power.get_mpz_t(), 2, 8UL * static_cast<unsigned long>(n));
+            const mpz_class stored = a.exact < 0 ? mpz_class(power + a.exact) : a.exact;
+            mpz_class half;
+            mpz_fdiv_q_2exp(half.get_mpz_t(), power.get_mpz_t(), 1);
+            // Zero fits any number of bytes, none included.
+            const bool fits = a.exact == 0 || (twos ? a.exact >= -half && a.exact < half
+                                                    : a.exact >= 0 && a.exact < power);
+            const int length = byte_length(a.value, sign);
+            check(fits == (length >= 0 && length <= n), "byte_length", ab);
+            if (!fits) {
+                check(ec == std::errc::value_too_large &&
+                          bytes == std::string(static_cast<std::size_t>(n), '\x5a'),
+                      "to_bytes too large, nothing written", ab);
+                continue;
+            }
+            check(ec == std::errc(), "to_bytes", ab);
+            std::string expected(static_cast<std::size_t>(n), '\0');
+            std::size_t count = 0;
+            std::string raw(static_cast<std::size_t>(n) + 1, '\0');
+            mpz_export(&raw[0], &count, -1, 1, 0, 0, stored.get_mpz_t());
+            for (std::size_t i = 0; i < count; ++i) {
+                expected[order == hugeint::byte_order::little_endian ? i : n - 1 - i] = raw[i];
+            }
+            check(bytes == expected, "to_bytes against mpz_export", ab);
+            HugeInt read(3);
+            check(from_bytes(first, first + n, read, order, sign) == std::errc() &&
+                      read == a.value && I::is_normal(read),
+                  "from_bytes back", ab);
+        }
+    }
+
+    const auto check_bits = [&](const char* what, auto compute, const mpz_class& exact) {
+        check_result(what, compute, exact, false, ab);
+    };
+    mpz_class r_exact;
+    mpz_and(r_exact.get_mpz_t(), a.exact.get_mpz_t(), b.exact.get_mpz_t());
+    check_bits(
+        "&", [&] { return a.value & b.value; }, r_exact);
+    mpz_ior(r_exact.get_mpz_t(), a.exact.get_mpz_t(), b.exact.get_mpz_t());
+    check_bits(
+        "|", [&] { return a.value | b.value; }, r_exact);
+    check_in_place(
+        "|=", a, [&](HugeInt& t) -> HugeInt& { return t |= b.value; }, r_exact, false, ab);
+    mpz_xor(r_exact.get_mpz_t(), a.exact.get_mpz_t(), b.exact.get_mpz_t());
+    check_bits(
+        "^", [&] { return a.value ^ b.value; }, r_exact);
+    mpz_com(r_exact.get_mpz_t(), a.exact.get_mpz_t());
+    check_bits(
+        "~", [&] { return ~a.value; }, r_exact);
+    const int shift = in.next() * 2 - 20;  // -20 to 490
+    if (shift < 0) {
+        try {
+            static_cast<void>(a.value << shift);
+            fail("<<", "no domain error for a negative count");
+        } catch (const std::domain_error&) {
+        }
+    } else {
+        const auto count = static_cast<mp_bitcnt_t>(shift);
+        mpz_mul_2exp(r_exact.get_mpz_t(), a.exact.get_mpz_t(), count);
+        check_in_place(
+            "<<=", a, [&](HugeInt& t) -> HugeInt& { return t <<= shift; }, r_exact, false, ab);
+        mpz_fdiv_q_2exp(r_exact.get_mpz_t(), a.exact.get_mpz_t(), count);
+        check_bits(
+            ">>", [&] { return a.value >> shift; }, r_exact);
+        check(test_bit(a.value, shift) == (mpz_tstbit(a.exact.get_mpz_t(), count) != 0), "test_bit",
+              ab + " bit " + std::to_string(shift));
+    }
+    const mpz_class m = abs(a.exact);
+    check(bit_width(a.value) == (m == 0 ? 0 : static_cast<int>(mpz_sizeinbase(m.get_mpz_t(), 2))),
+          "bit_width", ab);
+    check(popcount(a.value) == static_cast<int>(mpz_popcount(m.get_mpz_t())), "popcount", ab);
+    check(countr_zero(a.value) == (m == 0 ? -1 : static_cast<int>(mpz_scan1(m.get_mpz_t(), 0))),
+          "countr_zero", ab);
 }
 
 void fuzz_arithmetic(Bytes& in) {
@@ -748,6 +907,8 @@ void fuzz_arithmetic(Bytes& in) {
     check((a.value < k) == expected_truth(a.exact < k), "< int", ak);
     check((a.value == k) == expected_truth(a.exact == k), "== int", ak);
     check(a.value == a.value && b.value == HugeInt(b.value), "== itself", ab);
+    fuzz_binary_view(a, b, in, ab);
+
     // The modular work costs many times the rest: one input in four.
     if (in.next() % 4 == 0) fuzz_modular(a, b, in);
 
@@ -877,6 +1038,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz_strict_reader(in.rest());
             fuzz_stream_buffers(in.rest());
             fuzz_parser(in.rest());
+            fuzz_radix_parser(in.rest(), 2 + static_cast<int>(in.rest().size() % 35));
             break;
         case 1:
             fuzz_arithmetic(in);

@@ -26,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 using namespace hugeint::literals;
 
@@ -83,8 +84,11 @@ int with_integer(const HugeInt& h, I i) {
 #if defined(__cpp_impl_three_way_comparison)
     if (std::is_lt(h <=> i) || std::is_gt(i <=> h)) ++n;
 #endif
+    r += (h & i) + (i & h) + (h | i) + (i | h) + (h ^ i) + (i ^ h) + (h << i) + (h >> i);
+    r <<= i;
+    r >>= i;
     const auto back = static_cast<I>(r);
-    return n + (overflow ? 1 : 0) + (back == i ? 1 : 0);
+    return n + (overflow ? 1 : 0) + (back == i ? 1 : 0) + (test_bit(h, i) ? 1 : 0);
 }
 
 template <typename... I>
@@ -110,6 +114,27 @@ int text_forms(const HugeInt& h) {
     HugeInt y;
     in >> hugeint::strict >> x >> y >> hugeint::lenient >> x >> y;
     return static_cast<int>(to_string(x).size()) + (read.ptr == written.ptr ? 1 : 0) + (y == back);
+}
+
+// The binary view: text in other bases, bytes, the bitwise operators and the bit functions.
+int binary_forms(HugeInt h) {
+    char text[1 + 422] = {};
+    const std::to_chars_result written = to_chars(text, text + sizeof text, h, 36);
+    HugeInt back;
+    const std::from_chars_result read = from_chars(text, written.ptr, back, 36);
+    unsigned char bytes[53] = {};
+    const std::errc out = to_bytes(bytes, bytes + sizeof bytes, h, hugeint::byte_order::big_endian,
+                                   hugeint::byte_sign::twos_complement);
+    const std::errc in =
+        from_bytes(bytes, bytes + sizeof bytes, back, hugeint::byte_order::little_endian,
+                   hugeint::byte_sign::unsigned_magnitude);
+    h = (h & back) | (h ^ ~back);
+    h &= back;
+    h |= back;
+    h ^= back;
+    return static_cast<int>(to_string(h, 2).size()) + (read.ptr == written.ptr ? 1 : 0) +
+           (out == in ? 1 : 0) + byte_length(h, hugeint::byte_sign::twos_complement) +
+           bit_width(h) + popcount(h) + countr_zero(h);
 }
 
 // The conversions to floating point and to bool, the hash and the limits.
@@ -200,7 +225,7 @@ int tour() {
     static_assert(k > 0);
     const HugeInt a = k;
     const HugeInt b = -7_hi;
-    int n = comparisons(arithmetic(a, b), b) + text_forms(a) + modular(a, b, k);
+    int n = comparisons(arithmetic(a, b), b) + text_forms(a) + modular(a, b, k) + binary_forms(a);
     n += with_integers<char, signed char, unsigned char, wchar_t, char16_t, char32_t, short,
                        unsigned short, int, unsigned, long, unsigned long, long long,
                        unsigned long long>(a);

@@ -754,6 +754,17 @@ struct numeric_limits<hugeint::HugeInt>;
 #include "detail/stream.h"
 // std::hash and std::numeric_limits.
 #include "detail/std_hooks.h"
+// A magnitude in binary words and back: the ground of every operation on bits.
+#include "detail/binary.h"
+// Text in bases 2 to 36: to_chars(first, last, h, base), from_chars(first, last, h, base) and
+// to_string(h, base), by <charconv>'s rules (declared and described there).
+#include "detail/radix.h"
+// Bytes: byte_order, byte_sign, to_bytes, from_bytes and byte_length (declared and described
+// there).
+#include "detail/bytes.h"
+// The bitwise operators &, |, ^, ~, <<, >> and their compound forms, bit_width, popcount,
+// countr_zero and test_bit (declared and described there).
+#include "detail/bits.h"
 
 #endif  // C++17
 #endif  // HUGEINT_HUGEINT_H

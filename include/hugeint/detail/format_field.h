@@ -31,7 +31,7 @@
 
 #include "../hugeint.h"
 // to_chars in bases 2 to 36.
-#include "base_text_stand_in.h"
+#include "radix.h"
 
 namespace hugeint::detail {
 

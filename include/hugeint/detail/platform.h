@@ -287,6 +287,49 @@ constexpr std::uint64_t divide_wide(std::uint64_t high, std::uint64_t low,
     return quotient;
 }
 
+// The bit counts of a 64-bit word: one instruction each at run time where the compiler has it,
+// and in the portable form a few masks and shifts (never a loop over the 64 bits).
+//
+// The number of zero bits above the highest one bit: 0 to 63, and 64 for 0. The portable form
+// halves the part of the word still in question five times.
+constexpr int leading_zeros(std::uint64_t w) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+    if (!portable()) return w == 0 ? 64 : __builtin_clzll(w);
+#endif
+    if (w == 0) return 64;
+    int n = 0;
+    for (int step = 32; step != 0; step /= 2) {
+        if ((w >> (64 - step)) == 0) {
+            n += step;
+            w <<= step;
+        }
+    }
+    return n;
+}
+
+// The number of zero bits below the lowest one bit: 0 to 63, and 64 for 0. The portable form
+// counts the zeros above that bit alone.
+constexpr int trailing_zeros(std::uint64_t w) noexcept {
+#if defined(__GNUC__) || defined(__clang__)
+    if (!portable()) return w == 0 ? 64 : __builtin_ctzll(w);
+#endif
+    if (w == 0) return 64;
+    return 63 - leading_zeros(w & (~w + 1));
+}
+
+// The number of one bits. The builtin where the target has a population count instruction
+// (elsewhere the compiler makes it a library call, slower than the sums below); otherwise the
+// bits are added in pairs, fours and bytes, and the bytes by one multiplication.
+constexpr int one_bits(std::uint64_t w) noexcept {
+#if defined(__POPCNT__) || defined(__aarch64__)
+    if (!portable()) return __builtin_popcountll(w);
+#endif
+    w -= (w >> 1) & 0x5555555555555555;
+    w = (w & 0x3333333333333333) + ((w >> 2) & 0x3333333333333333);
+    w = (w + (w >> 4)) & 0x0F0F0F0F0F0F0F0F;
+    return static_cast<int>((w * 0x0101010101010101) >> 56);
+}
+
 // Division of numbers below 2^62 by one divisor d, 1 <= d < 2^32, many times over: by a
 // multiplication with a reciprocal made once (the round-up method of Granlund and Montgomery),
 // which is quicker than a division instruction. With l the least number such that d <= 2^l and
