@@ -714,6 +714,7 @@ void fuzz_rounding_roots(Bytes& in, const Operand& a, const Operand& b, const st
                   (mpz_perfect_square_p(square.get_mpz_t()) != 0),
               "is_perfect_square near a square", square.get_str());
     }
+}
 
 // The binary view of a and b: text in a base the bytes choose, bytes of a length they choose in
 // both orders and kinds, and the bitwise operators and bit functions, all against GMP. Two's
