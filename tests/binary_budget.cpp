@@ -81,7 +81,9 @@ static_assert((max_value ^ other) == (max_value | other) - (max_value & other));
 #endif
 #if CASE == 0 || CASE == 7
 // Shifts, ~ and the bit functions at the edge.
-static_assert(((HugeInt(1) << 421) >> 421) == 1 && (-max_value >> 100) < 0 && ~(-max_value) > 0);
+static_assert(((HugeInt(1) << 421) >> 421) == 1);
+static_assert((-max_value >> 100) < 0);
+static_assert(~(-max_value) > 0);
 static_assert(bit_width(max_value) == 422 && popcount(max_value) > 0 &&
               countr_zero(max_value - 1) == 1 && !test_bit(-max_value, 421) &&
               test_bit(-max_value, 422));

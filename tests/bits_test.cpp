@@ -34,13 +34,18 @@ using I = HugeIntAccess;
 
 constexpr HugeInt max_value = std::numeric_limits<HugeInt>::max();
 
-// At compile time, with the same code.
-static_assert((HugeInt(-5) >> 1) == -3 && (HugeInt(-1) >> 1000) == -1 && (HugeInt(5) >> 1) == 2,
-              ">> rounds down");
-static_assert((HugeInt(1) << 421) > 0 && (HugeInt(-3) << 2) == -12, "<<");
-static_assert((HugeInt(-12) & 10) == 0 && (HugeInt(-12) | 10) == -2 && (12 ^ HugeInt(-10)) == -6,
-              "&, |, ^ in two's complement");
-static_assert(~HugeInt(0) == -1 && ~(-max_value) == max_value - 1, "~");
+// At compile time, with the same code. (One comparison to an assert: each is a BOOL, an int,
+// which clang will not see joined by && in a constant.)
+static_assert((HugeInt(-5) >> 1) == -3, ">> rounds down");
+static_assert((HugeInt(-1) >> 1000) == -1, ">> of -1");
+static_assert((HugeInt(5) >> 1) == 2, ">>");
+static_assert((HugeInt(1) << 421) > 0, "1 << 421 fits");
+static_assert((HugeInt(-3) << 2) == -12, "<<");
+static_assert((HugeInt(-12) & 10) == 0, "& in two's complement");
+static_assert((HugeInt(-12) | 10) == -2, "| in two's complement");
+static_assert((12 ^ HugeInt(-10)) == -6, "^ in two's complement");
+static_assert(~HugeInt(0) == -1, "~0");
+static_assert(~(-max_value) == max_value - 1, "~ at the edge");
 static_assert(bit_width(max_value) == 422 && bit_width(HugeInt(0)) == 0 &&
                   bit_width(HugeInt(-255)) == 8,
               "bit_width");

@@ -47,10 +47,9 @@ constexpr HugeInt of_bytes(unsigned char a, unsigned char b, byte_order order, b
     (void)from_bytes(in, in + 2, h, order, sign);
     return h;
 }
-static_assert(of_bytes(0x02, 0x01, little, magnitude) == 258 &&
-                  of_bytes(0xFF, 0x7F, big, twos) == -129 &&
-                  of_bytes(0x80, 0x00, little, twos) == 128,
-              "from_bytes");
+static_assert(of_bytes(0x02, 0x01, little, magnitude) == 258, "from_bytes, little-endian");
+static_assert(of_bytes(0xFF, 0x7F, big, twos) == -129, "from_bytes, two's complement");
+static_assert(of_bytes(0x80, 0x00, little, twos) == 128, "from_bytes, a positive 0x0080");
 static_assert(byte_length(max_value, magnitude) == 53 && byte_length(-max_value, twos) == 53 &&
                   byte_length(HugeInt(-128), twos) == 1 && byte_length(HugeInt(0), twos) == 0 &&
                   byte_length(HugeInt(-1), magnitude) == -1,

@@ -56,9 +56,9 @@ constexpr HugeInt read_in(const char* text, int size, int base) {
     (void)from_chars(text, text + size, h, base);
     return h;
 }
-static_assert(read_in("Zz", 2, 36) == 1295 && read_in("-1010", 5, 2) == -10 &&
-                  read_in("0x1f", 4, 16) == 0,
-              "from_chars in bases");
+static_assert(read_in("Zz", 2, 36) == 1295, "from_chars in base 36");
+static_assert(read_in("-1010", 5, 2) == -10, "from_chars in base 2");
+static_assert(read_in("0x1f", 4, 16) == 0, "from_chars in base 16 stops at the x");
 constexpr int length_in(const HugeInt& h, int base) {
     char text[1 + 422] = {};
     return static_cast<int>(to_chars(text, text + sizeof text, h, base).ptr - text);
