@@ -1,6 +1,4 @@
 // The conversion of a magnitude between decimal limbs (base 10^8) and binary words (base 2^64).
-// Included by <hugeint/hugeint.h> at its end (its last part takes a HugeInt); not a header of its
-// own.
 //
 // Everything that sees a value as bits (text in other bases, bytes, the bitwise operators) goes
 // through these two conversions, written once for run time and compile time alike; only the
@@ -18,11 +16,14 @@
 // multiplication by its reciprocal (WordDivisor below), which takes neither a division
 // instruction nor a 128-bit division call.
 
+#include "../hugeint.h"  // the class; it includes this header after its definition
+
 #ifndef HUGEINT_DETAIL_BINARY_H
 #define HUGEINT_DETAIL_BINARY_H
 
 #include <cstdint>
 
+#include "access.h"
 #include "limbs.h"
 #include "platform.h"
 

@@ -1,7 +1,6 @@
 // The bitwise operators and the bit functions: &, |, ^, ~, <<, >> and their compound forms,
 // bit_width, popcount, countr_zero and test_bit, with the meaning they have for a signed value
 // in two's complement with infinitely many sign bits.
-// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 //
 // Each works on the magnitudes in binary words (binary.h) and converts its result back once;
 // ~h is -h - 1 and h << n is h * 2^n (2^n from the words of one bit), in decimal. A zero result
@@ -9,12 +8,15 @@
 // taken in two's complement over max_words words, the result's sign being the same operation on
 // the operands' signs, and a negative result is turned back into its magnitude.
 
+#include "../hugeint.h"  // the class; it includes this header after its definition
+
 #ifndef HUGEINT_DETAIL_BITS_H
 #define HUGEINT_DETAIL_BITS_H
 
 #include <cstdint>
 #include <stdexcept>
 
+#include "access.h"
 #include "binary.h"
 #include "integer_traits.h"
 #include "platform.h"

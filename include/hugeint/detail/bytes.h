@@ -1,10 +1,11 @@
 // A value as bytes and back: to_bytes, from_bytes and byte_length, in either byte order, as an
 // unsigned magnitude or in two's complement.
-// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 //
 // The bytes are those of the magnitude in binary words (binary.h), eight to a word, least
 // significant first, and put in the order asked for as they are written. Two's complement of a
 // negative value -m in n bytes is 2^(8n) - m: the bytes of m - 1, each inverted, and 0xFF above.
+
+#include "../hugeint.h"  // the class; it includes this header after its definition
 
 #ifndef HUGEINT_DETAIL_BYTES_H
 #define HUGEINT_DETAIL_BYTES_H
@@ -12,6 +13,7 @@
 #include <cstdint>
 #include <system_error>
 
+#include "access.h"
 #include "binary.h"
 #include "platform.h"
 

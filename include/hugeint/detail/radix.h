@@ -1,11 +1,12 @@
 // Text in bases 2 to 36: to_chars, from_chars and to_string with a base, by <charconv>'s rules.
-// Included by <hugeint/hugeint.h> at its end; not a header of its own.
 //
 // Every base but 10 goes through the magnitude in binary words (binary.h). In a base 2^k the
 // digits are the words' bits, k at a time. In any other base the words are divided by the
 // largest power of the base that a word holds, over and over, and each remainder is a chunk of
 // that many digits; reading is the way back, Horner's rule a chunk at a time. Base 10 is the
 // decimal text of text.h, whatever way it is asked for.
+
+#include "../hugeint.h"  // the class; it includes this header after its definition
 
 #ifndef HUGEINT_DETAIL_RADIX_H
 #define HUGEINT_DETAIL_RADIX_H
@@ -16,6 +17,7 @@
 #include <string>
 #include <system_error>
 
+#include "access.h"
 #include "binary.h"
 #include "platform.h"
 #include "text.h"
