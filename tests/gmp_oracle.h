@@ -7,10 +7,15 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
 #include "hugeint_access.h"
+
+// GMP's numbers in the tests' messages as their decimal text: by a function of the tests' own,
+// not gmpxx's operator<<, which a build on another standard library than GMP's cannot link.
+inline void PrintTo(const mpz_class& v, std::ostream* os) { *os << v.get_str(); }
 
 // The number of decimal digits of v's magnitude, 0 for zero.
 inline int digit_count(const mpz_class& v) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include <hugeint.h>
+#include "gmp_oracle.h"
 #include "number_generator.h"
 
 namespace {
@@ -98,19 +99,19 @@ TEST(LimbPrimitives, CarriesBorrowsAndOwedLimbsOutOfTheTop) {
 
             Limb r[16] = {};
             const Limb carry = hugeint::detail::add_n(r, x, y, n);
-            EXPECT_EQ(of(r) + carry * whole, u + v);
+            EXPECT_EQ(mpz_class(of(r) + carry * whole), mpz_class(u + v));
             const Limb borrow = hugeint::detail::subtract_n(r, x, y, n);
-            EXPECT_EQ(of(r) - borrow * whole, u - v);
+            EXPECT_EQ(mpz_class(of(r) - borrow * whole), mpz_class(u - v));
             EXPECT_EQ(hugeint::detail::compare_n(x, y, n), cmp(u, v) < 0 ? -1 : cmp(u, v) > 0);
 
             const Limb top = hugeint::detail::multiply_limb(r, x, n, m, m % 7);
-            EXPECT_EQ(of(r) + mpz_class(top) * whole, u * m + m % 7);
+            EXPECT_EQ(mpz_class(of(r) + mpz_class(top) * whole), mpz_class(u * m + m % 7));
             for (int k = 0; k < n; ++k) r[k] = y[k];
             const Limb out = hugeint::detail::multiply_add(r, x, n, m);
-            EXPECT_EQ(of(r) + mpz_class(out) * whole, v + u * m);
+            EXPECT_EQ(mpz_class(of(r) + mpz_class(out) * whole), mpz_class(v + u * m));
             for (int k = 0; k < n; ++k) r[k] = y[k];
             const Limb owed = hugeint::detail::multiply_subtract(r, x, n, m);
-            EXPECT_EQ(of(r) - mpz_class(owed) * whole, v - u * m);
+            EXPECT_EQ(mpz_class(of(r) - mpz_class(owed) * whole), mpz_class(v - u * m));
 
             const int shift = gen.uniform(0, 40);
             Limb up[24] = {};
@@ -121,7 +122,7 @@ TEST(LimbPrimitives, CarriesBorrowsAndOwedLimbsOutOfTheTop) {
             shifted.trim();
             mpz_class ten;
             mpz_ui_pow_ui(ten.get_mpz_t(), 10, static_cast<unsigned long>(shift));
-            EXPECT_EQ(gmp_of(shifted), u * ten);
+            EXPECT_EQ(gmp_of(shifted), mpz_class(u * ten));
             Limb down[16] = {};
             const int down_size = hugeint::detail::shift_digits_down(down, x, n, shift);
             Natural<16> lowered;
@@ -143,13 +144,13 @@ TEST(LimbLayer, ProductsOfTwoValuesInDoubleWidth) {
             const Limbs b = natural_of<16>(magnitude(gen, m));
             const WideLimbs p = hugeint::detail::product(a, b);
             ASSERT_TRUE(is_normal(p));
-            ASSERT_EQ(gmp_of(p), gmp_of(a) * gmp_of(b)) << n << " by " << m << " digits";
+            ASSERT_EQ(gmp_of(p), mpz_class(gmp_of(a) * gmp_of(b))) << n << " by " << m << " digits";
         }
     }
     // The largest: (10^127 - 1)^2.
     const Limbs nines = natural_of<16>(std::string(127, '9'));
     const WideLimbs square = hugeint::detail::product(nines, nines);
-    EXPECT_EQ(gmp_of(square), gmp_of(nines) * gmp_of(nines));
+    EXPECT_EQ(gmp_of(square), mpz_class(gmp_of(nines) * gmp_of(nines)));
     EXPECT_EQ(hugeint::detail::digit_count(square), 254);
 }
 
@@ -196,8 +197,10 @@ TEST(LimbLayer, ProductsDividedByNearlyTheirFactors) {
                 const WideLimbs u = natural_of<32>(dividend.get_str());
                 const WideLimbs q = hugeint::detail::quotient_of(u, v);
                 const Limbs r = hugeint::detail::remainder_of(u, v);
-                ASSERT_EQ(gmp_of(q), mpz_class(dividend / gv)) << dividend << " / " << gv;
-                ASSERT_EQ(gmp_of(r), mpz_class(dividend % gv)) << dividend << " % " << gv;
+                ASSERT_EQ(gmp_of(q), mpz_class(dividend / gv))
+                    << dividend.get_str() << " / " << gv.get_str();
+                ASSERT_EQ(gmp_of(r), mpz_class(dividend % gv))
+                    << dividend.get_str() << " % " << gv.get_str();
             }
         }
     }
