@@ -15,6 +15,7 @@
 
 // GMP's numbers in the tests' messages as their decimal text: by a function of the tests' own,
 // not gmpxx's operator<<, which a build on another standard library than GMP's cannot link.
+// NOLINTNEXTLINE(readability-identifier-naming): GoogleTest looks its printers up by this name
 inline void PrintTo(const mpz_class& v, std::ostream* os) { *os << v.get_str(); }
 
 // The number of decimal digits of v's magnitude, 0 for zero.

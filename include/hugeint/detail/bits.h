@@ -72,8 +72,8 @@ namespace detail {
 constexpr void twos_complement_words(const HugeInt& h, bool negative, std::uint64_t* t) noexcept {
     Binary b = binary_of(h);
     if (negative) decrement(b.word, b.size);
-    const std::uint64_t invert = negative ? ~std::uint64_t{0} : 0;
-    for (int i = 0; i < max_words; ++i) t[i] = b.word[i] ^ invert;
+    const std::uint64_t flip = negative ? ~std::uint64_t{0} : 0;
+    for (int i = 0; i < max_words; ++i) t[i] = b.word[i] ^ flip;
 }
 
 // The bitwise operation `op` on a and b in two's complement, into `result`.

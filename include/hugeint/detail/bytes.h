@@ -82,6 +82,7 @@ constexpr int byte_length(const HugeInt& h, byte_sign sign) noexcept {
 }
 
 // cppcheck-suppress constParameter ; the range [first, last) is written
+// NOLINTNEXTLINE(readability-non-const-parameter): `last` ends the range written, as in to_chars
 constexpr std::errc to_bytes(unsigned char* first, unsigned char* last, const HugeInt& h,
                              byte_order order, byte_sign sign) noexcept {
     const bool negative = detail::Access::is_negative(h);
@@ -96,12 +97,12 @@ constexpr std::errc to_bytes(unsigned char* first, unsigned char* last, const Hu
     }
     // The bytes of |h| or, for a negative h, the inverted bytes of |h| - 1: eight at a time from
     // each word, then the bytes of the last part of one.
-    const std::uint64_t invert = negative ? ~std::uint64_t{0} : 0;
+    const std::uint64_t flip = negative ? ~std::uint64_t{0} : 0;
     if (negative) detail::decrement(b.word, b.size);
     const bool little = order == byte_order::little_endian;
     int i = 0;
     for (; i + 8 <= n; i += 8) {
-        const std::uint64_t w = (i / 8 < b.size ? b.word[i / 8] : 0) ^ invert;
+        const std::uint64_t w = (i / 8 < b.size ? b.word[i / 8] : 0) ^ flip;
         if (little) {
             detail::store_bytes(first + i, w);
         } else {
@@ -109,7 +110,7 @@ constexpr std::errc to_bytes(unsigned char* first, unsigned char* last, const Hu
         }
     }
     for (; i < n; ++i) {
-        const auto byte = static_cast<unsigned char>(detail::byte_of(b.word, b.size, i) ^ invert);
+        const auto byte = static_cast<unsigned char>(detail::byte_of(b.word, b.size, i) ^ flip);
         first[little ? i : n - 1 - i] = byte;
     }
     return std::errc();
@@ -124,9 +125,9 @@ constexpr std::errc from_bytes(const unsigned char* first, const unsigned char* 
     };
     const bool negative = sign == byte_sign::twos_complement && n > 0 && (at(n - 1) & 0x80) != 0;
     // A negative value is 2^(8n) - m: its bytes inverted are those of m - 1.
-    const unsigned char invert = negative ? 0xFF : 0;
+    const unsigned char flip = negative ? 0xFF : 0;
     int significant = n;  // the bytes below the extension of the sign
-    while (significant > 0 && at(significant - 1) == invert) --significant;
+    while (significant > 0 && at(significant - 1) == flip) --significant;
     // 54 bytes and more are at least 2^424 (m - 1 at least 2^(8 * 53)), past 10^127.
     if (significant > 53) return std::errc::result_out_of_range;
     const std::uint64_t invert_word = negative ? ~std::uint64_t{0} : 0;
@@ -139,7 +140,7 @@ constexpr std::errc from_bytes(const unsigned char* first, const unsigned char* 
         b.word[i / 8] = w ^ invert_word;
     }
     for (; i < significant; ++i) {
-        b.word[i / 8] |= std::uint64_t{static_cast<unsigned char>(at(i) ^ invert)} << (8 * (i % 8));
+        b.word[i / 8] |= std::uint64_t{static_cast<unsigned char>(at(i) ^ flip)} << (8 * (i % 8));
     }
     b.size = (significant + 7) / 8;
     while (b.size > 0 && b.word[b.size - 1] == 0) --b.size;

@@ -112,9 +112,9 @@ constexpr Radixes radixes = make_radixes();
 
 // base^digits, for digits up to chunk_digits.
 constexpr std::uint64_t power_of(const Radix& r, int digits) noexcept {
-    std::uint64_t power = 1;
-    for (int i = 0; i < digits; ++i) power *= r.base;
-    return power;
+    std::uint64_t result = 1;
+    for (int i = 0; i < digits; ++i) result *= r.base;
+    return result;
 }
 
 // The value of the `count` digits at q, count <= chunk_digits, by Horner's rule two digits at a
@@ -128,9 +128,9 @@ constexpr std::uint64_t chunk_value(const char* q, int count, const Radix& r) no
             v = v << (2 * r.bits) | (digit(i) << r.bits | digit(i + 1));
         }
     } else {
-        const std::uint64_t square = r.base * r.base;
+        const std::uint64_t base_squared = r.base * r.base;
         for (int i = count % 2; i < count; i += 2) {
-            v = v * square + (digit(i) * r.base + digit(i + 1));
+            v = v * base_squared + (digit(i) * r.base + digit(i + 1));
         }
     }
     return v;
