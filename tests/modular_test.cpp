@@ -199,11 +199,17 @@ TEST(ModularAgainstGmp, EdgeModuli) {
     for (int k : {1, 7, 8, 9, 16, 17, 63, 64, 120, 126, 127}) {
         const mpz_class ten = gmp_pow(10, static_cast<unsigned long>(k));
         moduli.push_back(ten - 1);
-        if (k < 127) moduli.push_back(ten + 1);
-        if (k < 127) moduli.push_back(ten);
+        if (k < 127) {
+            moduli.push_back(ten + 1);
+            moduli.push_back(ten);
+        }
     }
-    for (unsigned long k : {1UL, 26UL, 27UL, 64UL, 421UL}) moduli.push_back(gmp_pow(2, k));
-    for (unsigned long k : {1UL, 8UL, 100UL, 181UL}) moduli.push_back(gmp_pow(5, k));
+    for (const unsigned long k : {1UL, 26UL, 27UL, 64UL, 421UL}) {
+        moduli.push_back(gmp_pow(2, k));  // cppcheck-suppress useStlAlgorithm
+    }
+    for (const unsigned long k : {1UL, 8UL, 100UL, 181UL}) {
+        moduli.push_back(gmp_pow(5, k));  // cppcheck-suppress useStlAlgorithm
+    }
     // Both parts of a modulus with factors 2 and 5, each large.
     moduli.push_back(gmp_pow(2, 200) * 3);
     moduli.push_back(gmp_pow(10, 60) * (gmp_pow(10, 60) + 1));
