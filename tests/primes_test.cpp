@@ -86,7 +86,7 @@ TEST(Primes, NumbersThatFoolWeakerTests) {
         values.push_back(p);
     }
     for (unsigned long e : {61UL, 67UL, 89UL, 101UL, 107UL, 127UL, 241UL, 263UL, 281UL, 389UL}) {
-        values.push_back(gmp_pow(2, e) - 1);
+        values.push_back(gmp_pow(2, e) - 1);  // cppcheck-suppress useStlAlgorithm
     }
     for (const mpz_class& n : values) {
         SCOPED_TRACE(n.get_str());
