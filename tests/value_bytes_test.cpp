@@ -39,7 +39,8 @@ unsigned long long bytes_hash(const HugeInt& v) {
     unsigned char bytes[sizeof v];
     std::memcpy(bytes, &v, sizeof v);
     unsigned long long h = 1469598103934665603ULL;
-    for (const unsigned char b : bytes) h = (h ^ b) * 1099511628211ULL;
+    for (const unsigned char b : bytes)
+        h = (h ^ b) * 1099511628211ULL;  // cppcheck-suppress useStlAlgorithm
     return h;
 }
 
