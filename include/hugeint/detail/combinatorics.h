@@ -112,7 +112,6 @@ constexpr Limbs binomial_by_primes(unsigned m, unsigned j) {
 constexpr Limbs binomial_by_steps(const Limbs& m, unsigned j) {
     Limbs c = limbs_of<value_limbs>(1);
     Limbs factor = m;  // m - i + 1
-    const Limb one = 1;
     for (unsigned i = 1; i <= j; ++i) {
         WideLimbs p = product<product_limbs>(c, factor);
         divide_limb(p.limb, p.limb, p.size, Divisor(i));
@@ -120,8 +119,7 @@ constexpr Limbs binomial_by_steps(const Limbs& m, unsigned j) {
         if (digit_count(p) > HugeInt::max_digits) raise_overflow();
         for (int l = 0; l < p.size; ++l) c.limb[l] = p.limb[l];
         c.size = p.size;
-        subtract(factor.limb, factor.limb, factor.size, &one, 1);
-        factor.trim();
+        decrease(factor, 1);
     }
     return c;
 }
@@ -136,15 +134,13 @@ constexpr std::uint64_t low_value(const Limbs& x) noexcept {
 // C(n, k) for k >= 0 given as limbs: 0 for 0 <= n < k; for a negative n, (-1)^k C(k - n - 1, k).
 constexpr HugeInt binomial_coefficient(const HugeInt& n, const Limbs& k) {
     if (k.size == 0) return HugeInt(1);
-    const Limb one = 1;
     Limbs m = limbs_of(n);
     const bool negative = Access::is_negative(n) && k.limb[0] % 2 != 0;
     if (Access::is_negative(n)) {
         // m = k + |n| - 1 may pass 127 digits. C(m, k) is then at least m, since neither k nor
         // m - k = |n| - 1 is 0 (|n| = 1 gives m = k, a built-in integer's value): an overflow.
         Natural<value_limbs + 1> top = sum(k, m);
-        subtract(top.limb, top.limb, top.size, &one, 1);
-        top.trim();
+        decrease(top, 1);
         if (digit_count(top) > HugeInt::max_digits) raise_overflow();
         for (int i = 0; i < top.size; ++i) m.limb[i] = top.limb[i];
         m.size = top.size;

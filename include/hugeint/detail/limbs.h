@@ -415,6 +415,25 @@ constexpr Natural<Wide> widened(const Natural<Room>& x) noexcept {
     return w;
 }
 
+// x += v for v below 10^8; x must have room for a carry out of its top limb.
+template <int Room>
+constexpr void increase(Natural<Room>& x, Limb v) noexcept {
+    if (x.size == 0) {
+        x.limb[0] = v;
+        x.size = v != 0 ? 1 : 0;
+        return;
+    }
+    const Limb carry = add(x.limb, x.limb, x.size, &v, 1);
+    if (carry != 0) x.limb[x.size++] = carry;
+}
+
+// x -= v for v below 10^8 and at most x.
+template <int Room>
+constexpr void decrease(Natural<Room>& x, Limb v) noexcept {
+    subtract(x.limb, x.limb, x.size, &v, 1);
+    x.trim();
+}
+
 // The number whose `count` digits are cells[0 .. count - 1], least significant first, the top
 // one not 0, count <= 127: a word of cells a limb. The last word is cut to the digits, so the
 // cells above them may hold anything; they are read up to the next multiple of eight.

@@ -43,15 +43,6 @@ constexpr Natural<Room + 1> sum(const Natural<Room>& x, const Natural<Room>& y) 
     return s;
 }
 
-// x + 1.
-template <int Room>
-constexpr Natural<Room> incremented(Natural<Room> x) noexcept {
-    const Limb one = 1;
-    if (x.size == 0) return limbs_of<Room>(1);
-    if (add(x.limb, x.limb, x.size, &one, 1) != 0) x.limb[x.size++] = 1;
-    return x;
-}
-
 // floor(sqrt(x)) for x < 10^32 (at most four limbs), below 10^16: the square root of x in
 // floating point, a few units from the root, put right by comparing squares exactly in 128 bits.
 template <int Room>
@@ -93,7 +84,8 @@ constexpr Natural<Room> root_within_one(const Natural<Room>& x) noexcept {
     for (int i = 2 * p; i < n; ++i) high.limb[i - 2 * p] = x.limb[i];
     high.size = n - 2 * p;
     // t + 1, and floor(x / B) divided by it.
-    const Natural<Room> t = incremented(root_within_one(high));
+    Natural<Room> t = root_within_one(high);
+    increase(t, 1);
     Natural<Room> upper;
     for (int i = p; i < n; ++i) upper.limb[i - p] = x.limb[i];
     upper.size = n - p;
@@ -116,11 +108,7 @@ template <int Room>
 constexpr Natural<Room> isqrt(const Natural<Room>& x) noexcept {
     Natural<Room> root = root_within_one(x);
     const Natural<2 * Room> squared = product(root, root);
-    if (compare(squared.limb, squared.size, x.limb, x.size) > 0) {
-        const Limb one = 1;
-        subtract(root.limb, root.limb, root.size, &one, 1);
-        root.trim();
-    }
+    if (compare(squared.limb, squared.size, x.limb, x.size) > 0) decrease(root, 1);
     return root;
 }
 

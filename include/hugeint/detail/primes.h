@@ -83,16 +83,6 @@ constexpr bool below(const Limbs& x, Limb v) noexcept {
 // Numbers below this, free of primes below 1000, are prime: 1009^2 > 10^6.
 constexpr Limb proven_by_trial = 1000000;
 
-// x + v and x - v for v below 10^8 (x >= v).
-constexpr void increase(Limbs& x, Limb v) noexcept {
-    const Limb carry = add(x.limb, x.limb, x.size, &v, 1);
-    if (carry != 0) x.limb[x.size++] = carry;
-}
-constexpr void decrease(Limbs& x, Limb v) noexcept {
-    subtract(x.limb, x.limb, x.size, &v, 1);
-    x.trim();
-}
-
 // ---- The probable-prime tests -----------------------------------------------------------------
 
 constexpr bool equal(const Residue& x, const Residue& y, int n) noexcept {

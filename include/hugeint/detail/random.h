@@ -100,9 +100,7 @@ constexpr HugeInt uniform_below(const HugeInt& bound, Generator& g) {
     }
     const detail::Limbs limit = detail::limbs_of(bound);
     detail::Limbs largest = limit;  // bound - 1
-    const detail::Limb one = 1;
-    detail::subtract(largest.limb, limit.limb, limit.size, &one, 1);
-    largest.trim();
+    detail::decrease(largest, 1);
     const int bits = detail::bit_length(largest);
     for (;;) {
         detail::Limbs candidate;

@@ -40,7 +40,7 @@ constexpr HugeIntDiv rounded_division(const HugeInt& a, const HugeInt& b, Roundi
                           : rounding == Rounding::ceiling ? !q_negative
                                                           : a_negative;
         if (away) {
-            q = incremented(q);
+            increase(q, 1);
             subtract(r.limb, divisor.limb, divisor.size, r.limb, r.size);
             r.size = divisor.size;
             r.trim();
