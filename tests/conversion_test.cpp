@@ -125,7 +125,8 @@ using hugeint::detail::decimal_to_floating;
 // An integer as decimal_to_floating takes it: a sign and digits, least significant first.
 struct Digits {
     bool negative = false;
-    signed char digit[hugeint::detail::floating_max_count] = {};
+    // Room for the digits and up to the next multiple of eight, which the conversion reads.
+    signed char digit[hugeint::detail::floating_max_count + 1] = {};
     int count = 0;
 };
 

@@ -85,7 +85,6 @@
 #include <system_error>  // std::errc
 #include <type_traits>
 
-#include "detail/floating.h"
 #include "detail/integer_traits.h"
 #include "detail/platform.h"
 
@@ -122,6 +121,8 @@ constexpr HugeInt power(const HugeInt& base, unsigned long long exponent);
 constexpr HugeInt greatest_common_divisor(const HugeInt& a, const HugeInt& b) noexcept;
 constexpr HugeInt least_common_multiple(const HugeInt& a, const HugeInt& b);
 constexpr HugeInt square_root(const HugeInt& x);
+template <typename F>
+constexpr F decimal_to_floating(bool negative, const signed char* digits, int count) noexcept;
 }  // namespace detail
 
 class HugeInt {
@@ -762,6 +763,8 @@ struct numeric_limits<hugeint::HugeInt>;
 // Bytes: byte_order, byte_sign, to_bytes, from_bytes and byte_length (declared and described
 // there).
 #include "detail/bytes.h"
+// Conversion to float, double and long double (by the binary words of binary.h).
+#include "detail/floating.h"
 // The bitwise operators &, |, ^, ~, <<, >> and their compound forms, bit_width, popcount,
 // countr_zero and test_bit (declared and described there).
 #include "detail/bits.h"
