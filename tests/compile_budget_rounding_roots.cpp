@@ -3,7 +3,7 @@
 // compiler's constant-evaluation budget cut to a quarter of its default (clang:
 // -fconstexpr-steps=262144; g++: -fconstexpr-ops-limit=8388608), so that each case is known to
 // fit a user's default budget four times over. CASE picks one case (0: all), for measuring its
-// cost alone (bench/compile_cost_rounding_roots.sh).
+// cost alone (bench/compile_cost.sh c++20 rounding).
 
 #include <hugeint/hugeint.h>
 

@@ -205,24 +205,29 @@ constexpr Limb power_of_ten(int k) noexcept {
     return p;
 }
 
-// r = a * 10^k for a of n limbs: multiplied by 10^(k % 8), then moved up k / 8 places; answers
-// the limbs of the result, n + k / 8 + 1 (r has room for them; the top may be 0). r may be a.
+// r = a * 10^k for a of n limbs: moved up k / 8 places, then multiplied by 10^(k % 8) where
+// that is not 1; answers the limbs of the result, n + k / 8 + 1 (r has room for them; the top
+// may be 0). r may be a: the limbs move from the top down.
 constexpr int shift_digits_up(Limb* r, const Limb* a, int n, int k) noexcept {
     const int places = k / limb_digits;
-    r[n] = multiply_limb(r, a, n, power_of_ten(k % limb_digits));
-    for (int i = n; i >= 0; --i) r[i + places] = r[i];  // from the top down: r may be a
+    const int digits = k % limb_digits;
+    for (int i = n - 1; i >= 0; --i) r[i + places] = a[i];
     for (int i = 0; i < places; ++i) r[i] = 0;
+    Limb* const moved = r + places;
+    moved[n] = digits == 0 ? 0 : multiply_limb(moved, moved, n, power_of_ten(digits));
     return n + 1 + places;
 }
 
-// r = floor(a / 10^k) for a of n limbs; answers the limbs of the result, n - k / 8 at most (the
-// top may be 0; none at all when k reaches past a). r may be a.
+// r = floor(a / 10^k) for a of n limbs: moved down k / 8 places, then divided by 10^(k % 8)
+// where that is not 1; answers the limbs of the result, n - k / 8 at most (the top may be 0;
+// none at all when k reaches past a). r may be a.
 constexpr int shift_digits_down(Limb* r, const Limb* a, int n, int k) noexcept {
     const int places = k / limb_digits;
+    const int digits = k % limb_digits;
     if (places >= n) return 0;
     const int left = n - places;
     for (int i = 0; i < left; ++i) r[i] = a[i + places];
-    divide_limb(r, r, left, Divisor(power_of_ten(k % limb_digits)));
+    if (digits != 0) divide_limb(r, r, left, Divisor(power_of_ten(digits)));
     return left;
 }
 

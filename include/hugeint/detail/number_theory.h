@@ -81,19 +81,16 @@ constexpr Natural<Room> root_within_one(const Natural<Room>& x) noexcept {
     int p = (n - 1) / 4;
     if (n - 2 * p > 4) p = (n - 2) / 4;
     Natural<Room> high;  // X = floor(x / B^2)
-    for (int i = 2 * p; i < n; ++i) high.limb[i - 2 * p] = x.limb[i];
-    high.size = n - 2 * p;
+    high.size = shift_digits_down(high.limb, x.limb, n, 2 * p * limb_digits);
     // t + 1, and floor(x / B) divided by it.
     Natural<Room> t = root_within_one(high);
     increase(t, 1);
-    Natural<Room> upper;
-    for (int i = p; i < n; ++i) upper.limb[i - p] = x.limb[i];
-    upper.size = n - p;
+    Natural<Room> upper;  // floor(x / B)
+    upper.size = shift_digits_down(upper.limb, x.limb, n, p * limb_digits);
     const Natural<Room> q = quotient_of(upper, t);
-    Natural<Room> start;  // (t + 1) B
-    for (int i = 0; i < p; ++i) start.limb[i] = 0;
-    for (int i = 0; i < t.size; ++i) start.limb[i + p] = t.limb[i];
-    start.size = t.size + p;
+    Natural<Room> start;  // r = (t + 1) B, t raised by one above
+    start.size = shift_digits_up(start.limb, t.limb, t.size, p * limb_digits);
+    start.trim();
     Natural<Room + 1> twice = sum(start, q);
     divide_limb(twice.limb, twice.limb, twice.size, Divisor(2));
     twice.trim();
