@@ -59,13 +59,7 @@ private:
     constexpr void multiply_group() {
         const auto m = static_cast<std::uint32_t>(group_);
         group_ = 1;
-        const Limb top = multiply_limb(product_.limb, product_.limb, product_.size, m);
-        if (top >= limb_base) {
-            product_.limb[product_.size++] = top % limb_base;
-            product_.limb[product_.size++] = top / limb_base;
-        } else if (top != 0) {
-            product_.limb[product_.size++] = top;
-        }
+        static_cast<void>(scale(product_, m));  // product_ has room for it
         if (digit_count(product_) > HugeInt::max_digits) raise_overflow();
     }
 

@@ -432,6 +432,19 @@ constexpr void increase(Natural<Room>& x, Limb v) noexcept {
     if (carry != 0) x.limb[x.size++] = carry;
 }
 
+// x *= m for 1 <= m < 2^32, in place, the carry out of the top one limb or two; false, with x
+// no longer a number, when the product needs more than Room limbs.
+template <int Room>
+constexpr bool scale(Natural<Room>& x, std::uint32_t m) noexcept {
+    const Limb top = multiply_limb(x.limb, x.limb, x.size, m);
+    if (top == 0) return true;
+    const Limb high = top / limb_base;
+    if (x.size + (high != 0 ? 2 : 1) > Room) return false;
+    x.limb[x.size++] = top % limb_base;
+    if (high != 0) x.limb[x.size++] = high;
+    return true;
+}
+
 // x -= v for v below 10^8 and at most x.
 template <int Room>
 constexpr void decrease(Natural<Room>& x, Limb v) noexcept {

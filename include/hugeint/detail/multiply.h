@@ -107,15 +107,7 @@ constexpr bool short_multiply(const HugeInt& a, unsigned m, HugeInt& out) noexce
     // Short multiplication of the limbs: each limb times m plus the carry keeps its last eight
     // digits and carries the rest.
     Limbs x = limbs_of(a);
-    const Limb top = multiply_limb(x.limb, x.limb, x.size, m);
-    if (top != 0) {
-        // A factor below 2^32 carries out at most ten digits: one limb or two.
-        const Limb high = top / limb_base;
-        if (x.size + (high != 0 ? 2 : 1) > value_limbs) return false;
-        x.limb[x.size++] = top % limb_base;
-        if (high != 0) x.limb[x.size++] = high;
-    }
-    if (digit_count(x) > HugeInt::max_digits) return false;
+    if (!scale(x, m) || digit_count(x) > HugeInt::max_digits) return false;
     Access::set_grown_count(out, cells_of_limbs(x, Access::cells(out)));  // out: a or a zero
     return true;
 }
