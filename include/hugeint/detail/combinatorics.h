@@ -46,10 +46,7 @@ public:
     // The product of all factors added (1 for none), at most 127 digits.
     constexpr Limbs result() {
         multiply_group();
-        Limbs out;
-        for (int i = 0; i < product_.size; ++i) out.limb[i] = product_.limb[i];
-        out.size = product_.size;
-        return out;
+        return resized<value_limbs>(product_);
     }
 
 private:
@@ -111,8 +108,7 @@ constexpr Limbs binomial_by_steps(const Limbs& m, unsigned j) {
         divide_limb(p.limb, p.limb, p.size, Divisor(i));
         p.trim();
         if (digit_count(p) > HugeInt::max_digits) raise_overflow();
-        for (int l = 0; l < p.size; ++l) c.limb[l] = p.limb[l];
-        c.size = p.size;
+        c = resized<value_limbs>(p);
         decrease(factor, 1);
     }
     return c;
@@ -136,8 +132,7 @@ constexpr HugeInt binomial_coefficient(const HugeInt& n, const Limbs& k) {
         Natural<value_limbs + 1> top = sum(k, m);
         decrease(top, 1);
         if (digit_count(top) > HugeInt::max_digits) raise_overflow();
-        for (int i = 0; i < top.size; ++i) m.limb[i] = top.limb[i];
-        m.size = top.size;
+        m = resized<value_limbs>(top);
     } else if (compare(m.limb, m.size, k.limb, k.size) < 0) {
         return HugeInt();
     }

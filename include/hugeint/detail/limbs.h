@@ -410,14 +410,14 @@ constexpr Natural<Room> limbs_of(std::uint64_t v) noexcept {
     return x;
 }
 
-// x of a narrower width in a wider one.
-template <int Wide, int Room>
-constexpr Natural<Wide> widened(const Natural<Room>& x) noexcept {
-    static_assert(Wide >= Room, "a narrower number in a wider one");
-    Natural<Wide> w;
-    for (int i = 0; i < x.size; ++i) w.limb[i] = x.limb[i];
-    w.size = x.size;
-    return w;
+// x in a number of another width, To limbs, which holds it (x.size <= To): a narrower one in a
+// wider, or a result of a wider working width back in a value's.
+template <int To, int Room>
+constexpr Natural<To> resized(const Natural<Room>& x) noexcept {
+    Natural<To> r;
+    for (int i = 0; i < x.size; ++i) r.limb[i] = x.limb[i];
+    r.size = x.size;
+    return r;
 }
 
 // x += v for v below 10^8; x must have room for a carry out of its top limb.

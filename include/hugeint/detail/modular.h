@@ -380,10 +380,8 @@ constexpr Limbs sum_of_products(const Limbs& x, std::int64_t p, const Limbs& y,
 // x + q y for a product q y that has at most 17 limbs and a sum below 10^128.
 constexpr Limbs plus_product(const Limbs& x, const Limbs& q, const Limbs& y) noexcept {
     const Natural<short_product_limbs> p = product<short_product_limbs>(q, y);
-    const Natural<short_product_limbs + 1> s = sum(widened<short_product_limbs>(x), p);
-    Limbs r;
-    for (int i = 0; i < s.size; ++i) r.limb[i] = s.limb[i];
-    r.size = s.size;
+    const Natural<short_product_limbs + 1> s = sum(resized<short_product_limbs>(x), p);
+    const Limbs r = resized<value_limbs>(s);
     return r;
 }
 
@@ -500,10 +498,8 @@ constexpr Limbs power_modulo(const Limbs& base, const Bits& e, int low, const Li
     const Cofactor c = extended_gcd(remainder_of(q, s), s);  // q is prime to s: c.g is 1
     const Limbs q_inverse = c.negative ? negated(c.s, s) : c.s;
     const Limbs h = remainder_of(product(difference, q_inverse), s);
-    const Natural<product_limbs + 1> x = sum(product(q, h), widened<product_limbs>(by_q));
-    Limbs r;
-    for (int i = 0; i < x.size; ++i) r.limb[i] = x.limb[i];
-    r.size = x.size;
+    const Natural<product_limbs + 1> x = sum(product(q, h), resized<product_limbs>(by_q));
+    const Limbs r = resized<value_limbs>(x);
     return r;
 }
 

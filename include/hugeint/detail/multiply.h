@@ -48,8 +48,7 @@ constexpr bool product_within(const Limbs& a, const Limbs& b, int max, Limbs& ou
     if (digit_count(a) + digit_count(b) - 1 > max) return false;  // n + m - 1 digits at least
     const Natural<short_product_limbs> p = product<short_product_limbs>(a, b);
     if (digit_count(p) > max) return false;
-    for (int i = 0; i < p.size; ++i) out.limb[i] = p.limb[i];
-    out.size = p.size;
+    out = resized<value_limbs>(p);
     return true;
 }
 

@@ -94,10 +94,7 @@ constexpr Natural<Room> root_within_one(const Natural<Room>& x) noexcept {
     Natural<Room + 1> twice = sum(start, q);
     divide_limb(twice.limb, twice.limb, twice.size, Divisor(2));
     twice.trim();
-    Natural<Room> y;
-    for (int i = 0; i < twice.size; ++i) y.limb[i] = twice.limb[i];
-    y.size = twice.size;
-    return y;
+    return resized<Room>(twice);
 }
 
 // The floor of the square root of x: root_within_one(x), less one where its square passes x.

@@ -26,8 +26,7 @@ constexpr bool product_at_most(const Limbs& a, const Limbs& b, const Limbs& boun
                                Limbs& out) noexcept {
     const WideLimbs p = product(a, b);
     if (compare(p.limb, p.size, bound.limb, bound.size) > 0) return false;
-    for (int i = 0; i < p.size; ++i) out.limb[i] = p.limb[i];
-    out.size = p.size;
+    out = resized<value_limbs>(p);
     return true;
 }
 
@@ -94,16 +93,15 @@ constexpr Limbs kth_root(const Limbs& x, unsigned k) noexcept {
         Limbs q;
         if (power_at_most(r, k - 1, x, raised)) q = quotient_of(x, raised);
         // (k - 1) r: a carry below 10^8, since k - 1 is.
-        Natural<value_limbs + 1> times = widened<value_limbs + 1>(r);
+        Natural<value_limbs + 1> times = resized<value_limbs + 1>(r);
         times.limb[r.size] = multiply_limb(times.limb, r.limb, r.size, k - 1);
         times.size = r.size + 1;
         times.trim();
-        Natural<value_limbs + 2> next = sum(times, widened<value_limbs + 1>(q));
+        Natural<value_limbs + 2> next = sum(times, resized<value_limbs + 1>(q));
         divide_limb(next.limb, next.limb, next.size, order);
         next.trim();
         if (compare(next.limb, next.size, r.limb, r.size) >= 0) return r;
-        for (int i = 0; i < next.size; ++i) r.limb[i] = next.limb[i];
-        r.size = next.size;
+        r = resized<value_limbs>(next);
     }
 }
 
