@@ -312,6 +312,15 @@ constexpr int bit_width(const Binary& b) noexcept {
     return b.size == 0 ? 0 : 64 * b.size - leading_zeros(b.word[b.size - 1]);
 }
 
+// w = w + 1 for the `size` words; `size` grows where the carry passes the top word (w has room
+// for it there).
+constexpr void increment(std::uint64_t* w, int& size) noexcept {
+    for (int i = 0; i < size; ++i) {
+        if (++w[i] != 0) return;  // no carry into the next word
+    }
+    w[size++] = 1;
+}
+
 // w = w - 1 for the `size` words, not zero; `size` is cut where the top word becomes 0.
 constexpr void decrement(std::uint64_t* w, int& size) noexcept {
     for (int i = 0; i < size; ++i) {

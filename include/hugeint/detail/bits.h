@@ -91,14 +91,13 @@ constexpr bool bitwise(const HugeInt& a, const HugeInt& b, Op op, HugeInt& resul
     const bool negative = op(a_sign, b_sign) != 0;
     std::uint64_t m[max_words] = {};
     for (int i = 0; i < max_words; ++i) m[i] = op(ta[i], tb[i]);
-    if (negative) {  // the magnitude: the words inverted, plus 1
-        std::uint64_t carry = 1;
-        for (int i = 0; i < max_words; ++i) {
-            m[i] = ~m[i] + carry;
-            carry = carry != 0 && m[i] == 0 ? 1 : 0;
-        }
+    int size = max_words;
+    if (negative) {  // the magnitude: the words inverted (the magnitude less 1), plus 1
+        for (int i = 0; i < max_words; ++i) m[i] = ~m[i];
+        while (size > 0 && m[size - 1] == 0) --size;
+        increment(m, size);  // the sign bit is 0 after the inversion: no carry past the words
     }
-    return assign_words(result, m, max_words, negative);
+    return assign_words(result, m, size, negative);
 }
 
 constexpr std::uint64_t and_words(std::uint64_t x, std::uint64_t y) noexcept { return x & y; }

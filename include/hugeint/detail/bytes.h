@@ -144,7 +144,7 @@ constexpr std::errc from_bytes(const unsigned char* first, const unsigned char* 
     }
     b.size = (significant + 7) / 8;
     while (b.size > 0 && b.word[b.size - 1] == 0) --b.size;
-    if (negative) (void)detail::multiply_add(b.word, b.size, 1, 1, detail::max_words);  // m
+    if (negative) detail::increment(b.word, b.size);  // m, of at most 53 bytes: seven words
     if (!detail::assign_words(h, b.word, b.size, negative)) return std::errc::result_out_of_range;
     return std::errc();
 }
