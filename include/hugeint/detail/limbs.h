@@ -210,11 +210,11 @@ constexpr Limb power_of_ten(int k) noexcept {
 // may be 0). r may be a: the limbs move from the top down.
 constexpr int shift_digits_up(Limb* r, const Limb* a, int n, int k) noexcept {
     const int places = k / limb_digits;
-    const int digits = k % limb_digits;
+    const int rest = k % limb_digits;  // the digits within a limb
     for (int i = n - 1; i >= 0; --i) r[i + places] = a[i];
     for (int i = 0; i < places; ++i) r[i] = 0;
     Limb* const moved = r + places;
-    moved[n] = digits == 0 ? 0 : multiply_limb(moved, moved, n, power_of_ten(digits));
+    moved[n] = rest == 0 ? 0 : multiply_limb(moved, moved, n, power_of_ten(rest));
     return n + 1 + places;
 }
 
@@ -223,11 +223,11 @@ constexpr int shift_digits_up(Limb* r, const Limb* a, int n, int k) noexcept {
 // none at all when k reaches past a). r may be a.
 constexpr int shift_digits_down(Limb* r, const Limb* a, int n, int k) noexcept {
     const int places = k / limb_digits;
-    const int digits = k % limb_digits;
+    const int rest = k % limb_digits;  // the digits within a limb
     if (places >= n) return 0;
     const int left = n - places;
     for (int i = 0; i < left; ++i) r[i] = a[i + places];
-    if (digits != 0) divide_limb(r, r, left, Divisor(power_of_ten(digits)));
+    if (rest != 0) divide_limb(r, r, left, Divisor(power_of_ten(rest)));
     return left;
 }
 
