@@ -27,17 +27,28 @@ endfunction()
 # failed in the formatter's parse. For fmt_compile_check.cmake and format_compile_check.cmake.
 #   check_formats(STANDARD 20 FLAGS flags... HEADERS headers... CALL "std::format(" CLOSE ")"
 #                 ACCEPTED formats... REFUSED formats... REASONS words...)
-# One REASON serves every refused format; otherwise there is one for each.
+# One REASON serves every refused format; otherwise there is one for each. With PART k of
+# PARTS n, only every n-th format from the k-th (from 0) is compiled, so that n tests share them.
 function(check_formats)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "STANDARD;CALL;CLOSE"
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "STANDARD;CALL;CLOSE;PART;PARTS"
                         "FLAGS;HEADERS;ACCEPTED;REFUSED;REASONS")
+  if(NOT arg_PARTS)
+    set(arg_PART 0)
+    set(arg_PARTS 1)
+  endif()
   set(includes)
   foreach(header IN LISTS arg_HEADERS)
     string(APPEND includes "#include <${header}>\n")
   endforeach()
   set(n 0)
+  set(accepted)
+  set(refused_here)
   foreach(format IN LISTS arg_ACCEPTED arg_REFUSED)
     math(EXPR n "${n} + 1")
+    math(EXPR part "(${n} - 1) % ${arg_PARTS}")
+    if(NOT part EQUAL arg_PART)
+      continue()
+    endif()
     set(source ${WORK_DIR}/format_${arg_STANDARD}_${n}.cpp)
     file(WRITE ${source} "${includes}#include <string>\n"
          "std::string text(const hugeint::HugeInt& h) {\n"
@@ -51,9 +62,12 @@ function(check_formats)
       endif()
       list(GET arg_REASONS ${index} reason)
       set(refused REFUSED_WITH "${reason}")
+      list(APPEND refused_here "${format}")
+    else()
+      list(APPEND accepted "${format}")
     endif()
     check_compile(WHAT "C++${arg_STANDARD}: \"${format}\"" ${refused}
                   COMMAND ${CXX} -std=c++${arg_STANDARD} -fsyntax-only ${arg_FLAGS} ${source})
   endforeach()
-  message(STATUS "C++${arg_STANDARD}: accepted ${arg_ACCEPTED}; refused at compile time ${arg_REFUSED}")
+  message(STATUS "C++${arg_STANDARD}: accepted ${accepted}; refused at compile time ${refused_here}")
 endfunction()

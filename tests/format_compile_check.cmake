@@ -3,6 +3,7 @@
 # not, failing in the formatter's parse with its message. Where the compiler and its standard
 # library have no std::format in the standard asked for, says so and passes as skipped.
 # Arguments: -DCXX=compiler -DCXX_FLAGS=flags -DSTANDARD=20 -DINCLUDES=dir;dir -DWORK_DIR=dir
+#            -DPART=k -DPARTS=n (this test's share of the format strings)
 include(${CMAKE_CURRENT_LIST_DIR}/compile_checks.cmake)
 set(accepted "{:*^+12d}" "{:08}" "{:{}}" "{:#}" "{:<05}" "{0:{1}}" "{:x}" "{:#010B}" "{:+o}"
              "{:L}" "{:#LX}" "{:c}" "{:<05c}" "{:^Lc}")
@@ -20,7 +21,7 @@ foreach(dir IN LISTS INCLUDES)
 endforeach()
 file(MAKE_DIRECTORY ${WORK_DIR})
 
-set(probe ${WORK_DIR}/probe_${STANDARD}.cpp)
+set(probe ${WORK_DIR}/probe_${STANDARD}_${PART}.cpp)
 file(WRITE ${probe} "#include <version>\n#ifndef __cpp_lib_format\n#error no std::format\n#endif\n")
 execute_process(COMMAND ${CXX} -std=c++${STANDARD} -fsyntax-only ${flags} ${probe}
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
@@ -29,4 +30,5 @@ if(NOT status EQUAL 0)
   return()
 endif()
 check_formats(STANDARD ${STANDARD} FLAGS ${flags} HEADERS hugeint/format.h CALL "std::format("
-              ACCEPTED ${accepted} REFUSED ${refused} REASONS ${reasons})
+              ACCEPTED ${accepted} REFUSED ${refused} REASONS ${reasons} PART ${PART}
+              PARTS ${PARTS})
