@@ -142,18 +142,19 @@ constexpr Limb multiply_add(Limb* r, const Limb* a, int n, Limb m) noexcept {
 
 // r -= a * m over n limbs, for m up to 10^8; answers what the limb above r owes (at most 10^8):
 // each limb's product is split into the limb taken from r's limb and the limb carried to the
-// next, and the borrow of a limb that went below zero goes with the carry.
+// next, and the borrow of a limb that went below zero is taken from the next limb with its
+// product's part. The carry and the borrow are two chains, neither waiting on the other.
 constexpr Limb multiply_subtract(Limb* r, const Limb* a, int n, Limb m) noexcept {
     std::uint64_t c = 0;
+    Limb borrow = 0;
     for (int i = 0; i < n; ++i) {
         const std::uint64_t p = std::uint64_t{a[i]} * m + c;  // at most 10^16 + 10^8
         c = p / limb_base;
-        const auto taken = static_cast<Limb>(p - c * limb_base);
-        const bool lends = r[i] < taken;
-        r[i] = r[i] + (lends ? limb_base : 0) - taken;
-        c += lends ? 1 : 0;
+        const Limb taken = static_cast<Limb>(p - c * limb_base) + borrow;  // at most 10^8
+        borrow = r[i] < taken ? 1 : 0;
+        r[i] = r[i] + borrow * limb_base - taken;
     }
-    return static_cast<Limb>(c);
+    return static_cast<Limb>(c) + borrow;
 }
 
 // Unsettled limbs: signed 64-bit limbs in base 10^8 that an operation lets run past 0 .. 10^8 - 1
@@ -169,18 +170,20 @@ constexpr void subtract_multiple(std::int64_t* w, const Limb* v, int n, std::int
 // out = w settled: limbs of 0 to 10^8 - 1 of the same value, over n limbs, for |w[i]| below
 // 2^59; answers the signed carry out of the top. Each carry is floor((w[i] + carry) / 10^8),
 // found by an unsigned division of the sum raised by 2^33 * 10^8 (above every |w[i] + carry|,
-// and below 2^63 with it).
+// and below 2^63 with it), which leaves the limb kept as it is. The carry is held as that
+// quotient, 2^33 above it, so that the one addition that waits on it is the last before the
+// division: w[i] and the raise less 2^33 are added before.
 constexpr std::int64_t settle(Limb* out, const std::int64_t* w, int n) noexcept {
-    constexpr std::int64_t base = limb_base;
-    constexpr std::int64_t raise = (std::int64_t{1} << 33) * base;
-    std::int64_t carry = 0;
+    constexpr std::uint64_t lift = std::uint64_t{1} << 33;
+    constexpr std::uint64_t raised_less_lift = lift * limb_base - lift;
+    std::uint64_t carry_lifted = lift;  // a carry of 0
     for (int i = 0; i < n; ++i) {
-        const std::int64_t t = w[i] + carry;
-        carry = static_cast<std::int64_t>(static_cast<std::uint64_t>(t + raise) / limb_base) -
-                (std::int64_t{1} << 33);
-        out[i] = static_cast<Limb>(t - carry * base);
+        const std::uint64_t t =
+            (static_cast<std::uint64_t>(w[i]) + raised_less_lift) + carry_lifted;
+        carry_lifted = t / limb_base;
+        out[i] = static_cast<Limb>(t - carry_lifted * limb_base);
     }
-    return carry;
+    return static_cast<std::int64_t>(carry_lifted) - static_cast<std::int64_t>(lift);
 }
 
 // q = a / d over n limbs, for a divisor below 10^8 given with its reciprocal; answers a % d.
@@ -291,25 +294,23 @@ constexpr void multiply_shape(Limb* p, const Limb* s, const Limb* l, int nl) noe
     p[Ns + nl - 1] = static_cast<Limb>(carry);  // below 10^8: the product has Ns + nl limbs
 }
 
-// The shape of ns limbs, 1 <= ns <= Ns, found from the largest down.
-template <int Ns>
-constexpr void multiply_by_shape(Limb* p, const Limb* s, int ns, const Limb* l, int nl) noexcept {
-    if constexpr (Ns > 1) {
-        if (ns < Ns) {
-            multiply_by_shape<Ns - 1>(p, s, ns, l, nl);
-            return;
-        }
-    }
-    multiply_shape<Ns>(p, s, l, nl);
+// The shape of ns limbs, 1 <= ns <= sizeof...(K), from a table of them: one indirect call.
+template <int... K>
+constexpr void multiply_by_shape(Limb* p, const Limb* s, int ns, const Limb* l, int nl,
+                                 std::integer_sequence<int, K...> /*k*/) noexcept {
+    using Shape = void (*)(Limb*, const Limb*, const Limb*, int) noexcept;
+    constexpr Shape shapes[] = {&multiply_shape<K + 1>...};
+    shapes[ns - 1](p, s, l, nl);
 }
 
 // p = a * b for a of na >= 1 and b of nb >= 1 limbs, the shorter of at most 16: na + nb limbs,
 // p apart from a and b.
 constexpr void multiply(Limb* p, const Limb* a, int na, const Limb* b, int nb) noexcept {
+    constexpr auto lengths = std::make_integer_sequence<int, longest_short_factor>{};
     if (na <= nb) {
-        multiply_by_shape<longest_short_factor>(p, a, na, b, nb);
+        multiply_by_shape(p, a, na, b, nb, lengths);
     } else {
-        multiply_by_shape<longest_short_factor>(p, b, nb, a, na);
+        multiply_by_shape(p, b, nb, a, na, lengths);
     }
 }
 
