@@ -209,7 +209,8 @@ TEST(LimbLayer, ProductsDividedByNearlyTheirFactors) {
 // Long division where its estimates are off either way and its quotient limbs run outside 0 ..
 // 10^8 - 1 before they are settled: divisors of 3 to 16 limbs whose top limb is 1 or 10^8 - 1,
 // with the limbs below all 0s or all 9s, and dividends of 9s, of a 1 and 0s, or a multiple of
-// the divisor and one off, at both widths.
+// the divisor and one off, at both widths. The quotients run from one limb (settled step by
+// step) to thirty (settled at the end).
 TEST(LimbLayer, LongDivisionAtItsEstimatesCorners) {
     NumberGenerator gen(45);
     for (int limbs = 3; limbs <= 16; ++limbs) {

@@ -68,6 +68,55 @@ constexpr std::int64_t rounded_down(double x) noexcept {
     return static_cast<std::int64_t>(x + raise) - (std::int64_t{1} << 31);
 }
 
+// Long division of u (nu limbs) by v (3 <= n <= 16 limbs, top limb not 0), nu >= n, for a
+// quotient of few limbs: Knuth's algorithm D in base 10^8, each step settled as it goes. The
+// running remainder is w[j .. j + n] at step j, below 10^8 v, with limb j of the dividend brought
+// down beside the remainder of the step above. The quotient limb is estimated as in
+// long_divide() below, from the top four limbs over v's top three in floating point: cutting both
+// to those limbs moves it by less than 10^-8 and the doubles' rounding by less than 10^-7, so the
+// estimate, cut to 0 .. 10^8 - 1, is the true limb or one off either way. Then the estimate times
+// v is taken from the remainder (multiply_subtract); one below zero means the estimate was too
+// large and v is added back, one of v or more that it was too small and v is taken once more,
+// each until the remainder lies in [0, v). The quotient's nu - n + 1 limbs go into q (which may
+// be u or v), the remainder's n into r. Where the quotient has one or two limbs this is cheaper
+// than long_divide(): its settling at the end costs as much as a step here.
+template <int Room>
+constexpr void divide_stepwise(const Limb* u, int nu, const Limb* v, int n, Limb* q,
+                               Limb* r) noexcept {
+    Limb w[static_cast<std::size_t>(Room) + 1] = {};  // u, and a zero limb on top
+    for (int i = 0; i < nu; ++i) w[i] = u[i];
+    // The weight of each of the remainder's four leading limbs in the estimate: its place value
+    // over v's leading three, so that the four products do not wait on one another.
+    const double inverse = 1 / leading_value(v, n - 1);
+    const double base = limb_base;
+    const double weight[4] = {inverse, base * inverse, base * base * inverse,
+                              base * base * base * inverse};
+    for (int j = nu - n; j >= 0; --j) {
+        Limb* const x = w + j;  // x[0 .. n]: the running remainder
+        const double estimate = (x[n] * weight[3] + x[n - 1] * weight[2]) +
+                                (x[n - 2] * weight[1] + x[n - 3] * weight[0]);
+        Limb q_limb = 0;
+        if (estimate >= limb_base - 1) {
+            q_limb = limb_base - 1;
+        } else if (estimate > 0) {
+            q_limb = static_cast<Limb>(estimate);
+        }
+        std::int64_t top =
+            x[n];  // a zero estimate, as for the quotient's top limb often, is no step
+        if (q_limb != 0) top -= multiply_subtract(x, v, n, q_limb);
+        for (; top < 0; --q_limb) top += add_n(x, x, v, n);  // too large: v back
+        x[n] = static_cast<Limb>(top);
+        for (; x[n] != 0 || compare_n(x, v, n) >= 0; ++q_limb) {  // too small: v again
+            x[n] -= subtract_n(x, x, v, n);
+        }
+        // The remainder has n limbs: its top, x[n], is 0 and no later step reaches it. The
+        // quotient limb waits there, for q may be v.
+        x[n] = q_limb;
+    }
+    for (int i = 0; i <= nu - n; ++i) q[i] = w[n + i];
+    for (int i = 0; i < n; ++i) r[i] = w[i];
+}
+
 // Long division of u (nu limbs) by v (3 <= n <= 16 limbs, top limb not 0), nu >= n: Knuth's
 // algorithm D in base 10^8, with the carries of the running remainder settled once, at the end.
 // The quotient's nu - n + 1 limbs go into q, the remainder's n into r.
@@ -98,9 +147,9 @@ constexpr std::int64_t rounded_down(double x) noexcept {
 // addition or subtraction of v, with one taken from or given to the quotient.
 template <int Room>
 constexpr void long_divide(const Limb* u, int nu, const Limb* v, int n, Limb* q, Limb* r) noexcept {
-    // Every limb set here, so that the compiler need not clear the array before.
+    // The steps read w[0 .. nu] alone: u and a zero limb on top.
     std::int64_t w[static_cast<std::size_t>(Room) + 1] = {};
-    for (int i = 0; i <= Room; ++i) w[i] = i < nu ? u[i] : 0;
+    for (int i = 0; i < nu; ++i) w[i] = u[i];
     // Quotient limb j, unsettled, goes where the remainder's top was at step j, w[j + n], which
     // no step after it reaches.
     std::int64_t* const quotient_limbs = w + n;
@@ -151,6 +200,9 @@ constexpr void long_divide(const Limb* u, int nu, const Limb* v, int n, Limb* q,
     settle(q, quotient_limbs, nu - n + 1);
 }
 
+// The longest quotient for which long division settles step by step (divide_stepwise).
+constexpr int stepwise_quotient_limbs = 2;
+
 // The quotient and the remainder of u by v, v not zero, into whichever of `quot` and `rem` is
 // not null; either may be u or v. The widths: the quotient's that of u, the remainder's that of
 // v.
@@ -177,11 +229,21 @@ constexpr void divide(const Natural<U>& u, const Natural<V>& v, Natural<U>* quot
         q.size = u.size;
         if (rem != nullptr) *rem = limbs_of<V>(r);
     } else {
-        Limb r[static_cast<std::size_t>(V)] = {};  // apart: v is read until the last correction
         const int size = u.size - v.size + 1;
-        long_divide<U>(u.limb, u.size, v.limb, v.size, q.limb, r);
+        Limb apart[static_cast<std::size_t>(V)] = {};
+        if (size <= stepwise_quotient_limbs) {
+            // Both results written after the last read of u and v: the remainder straight in.
+            divide_stepwise<U>(u.limb, u.size, v.limb, v.size, q.limb,
+                               rem != nullptr ? rem->limb : apart);
+            if (rem != nullptr) {
+                rem->size = v.size;
+                rem->trim();
+            }
+        } else {  // the remainder apart: long_divide reads v until its last correction
+            long_divide<U>(u.limb, u.size, v.limb, v.size, q.limb, apart);
+            hand_over(apart, v.size, rem);
+        }
         q.size = size;
-        hand_over(r, v.size, rem);
     }
     q.trim();
 }
