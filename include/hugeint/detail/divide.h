@@ -38,11 +38,13 @@ constexpr void hand_over(const Limb* limbs, int size, Natural<Room>* out) noexce
 // The remainder current - estimate * v is then below 2v < 2^55, exact in 64-bit arithmetic
 // (which wraps modulo 2^64), and one conditional subtraction of v makes it the true one. The
 // step waits on the remainder of the one before for one wide multiplication, one
-// multiplication and the correction, without a division. Answers the remainder; q may be u.
+// multiplication and the correction, without a division. The top limb is below v: its quotient
+// limb is 0 and it is the first remainder. Answers the remainder; n >= 1; q may be u.
 constexpr std::uint64_t divide_two_limbs(Limb* q, const Limb* u, int n, std::uint64_t v) noexcept {
     const std::uint64_t reciprocal = divide_wide(limb_base - 1, ~std::uint64_t{0}, v);
-    std::uint64_t r = 0;
-    for (int k = n - 1; k >= 0; --k) {
+    std::uint64_t r = u[n - 1];
+    q[n - 1] = 0;
+    for (int k = n - 2; k >= 0; --k) {
         std::uint64_t times = multiply_wide(r, reciprocal).high;
         std::uint64_t left = r * limb_base + u[k] - times * v;  // modulo 2^64
         const bool more = left >= v;
