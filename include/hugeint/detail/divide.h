@@ -61,6 +61,18 @@ constexpr double leading_value(const Limb* x, int top) noexcept {
     return (static_cast<double>(x[top]) * limb_base + x[top - 1]) * limb_base + x[top - 2];
 }
 
+// The weight of each of a remainder's four leading limbs in the estimate of a quotient limb by v
+// (n >= 3 limbs): its place value over v's leading three limbs, so that the products of the
+// estimate do not wait on one another. weight[i] goes with the limb i places above the fourth.
+struct EstimateWeights {
+    double weight[4] = {};
+};
+constexpr EstimateWeights estimate_weights(const Limb* v, int n) noexcept {
+    const double inverse = 1 / leading_value(v, n - 1);
+    const double base = limb_base;
+    return {{inverse, base * inverse, base * base * inverse, base * base * base * inverse}};
+}
+
 // floor(x), or one more where x lies within 2^-22 below an integer, for |x| below 2^30: x is
 // raised by 2^31 so that truncation rounds it down, and the sum, rounded to 21 bits of x's
 // fraction, may reach that integer. The long division below takes an estimate within 10^-4 of
@@ -87,24 +99,19 @@ constexpr void divide_stepwise(const Limb* u, int nu, const Limb* v, int n, Limb
                                Limb* r) noexcept {
     Limb w[static_cast<std::size_t>(Room) + 1] = {};  // u, and a zero limb on top
     for (int i = 0; i < nu; ++i) w[i] = u[i];
-    // The weight of each of the remainder's four leading limbs in the estimate: its place value
-    // over v's leading three, so that the four products do not wait on one another.
-    const double inverse = 1 / leading_value(v, n - 1);
-    const double base = limb_base;
-    const double weight[4] = {inverse, base * inverse, base * base * inverse,
-                              base * base * base * inverse};
+    const EstimateWeights e = estimate_weights(v, n);
     for (int j = nu - n; j >= 0; --j) {
         Limb* const x = w + j;  // x[0 .. n]: the running remainder
-        const double estimate = (x[n] * weight[3] + x[n - 1] * weight[2]) +
-                                (x[n - 2] * weight[1] + x[n - 3] * weight[0]);
+        const double estimate = (x[n] * e.weight[3] + x[n - 1] * e.weight[2]) +
+                                (x[n - 2] * e.weight[1] + x[n - 3] * e.weight[0]);
         Limb q_limb = 0;
         if (estimate >= limb_base - 1) {
             q_limb = limb_base - 1;
         } else if (estimate > 0) {
             q_limb = static_cast<Limb>(estimate);
         }
-        std::int64_t top =
-            x[n];  // a zero estimate, as for the quotient's top limb often, is no step
+        // A zero estimate, as for a short quotient's top limb often, takes no step.
+        std::int64_t top = x[n];
         if (q_limb != 0) top -= multiply_subtract(x, v, n, q_limb);
         for (; top < 0; --q_limb) top += add_n(x, x, v, n);  // too large: v back
         x[n] = static_cast<Limb>(top);
@@ -155,11 +162,9 @@ constexpr void long_divide(const Limb* u, int nu, const Limb* v, int n, Limb* q,
     // Quotient limb j, unsettled, goes where the remainder's top was at step j, w[j + n], which
     // no step after it reaches.
     std::int64_t* const quotient_limbs = w + n;
-    // The weight of each of the remainder's three leading parts in the estimate: its place value
-    // over v's leading three limbs, so that the three products do not wait on one another.
-    const double inverse = 1 / leading_value(v, n - 1);
-    const double base = limb_base;
-    const double weight[3] = {inverse, base * inverse, base * base * inverse};
+    // The weights of the remainder's three leading parts in the estimate (estimate_weights(), the
+    // top two limbs joined into one part).
+    const EstimateWeights e = estimate_weights(v, n);
     // The remainder's top four limbs are carried from step to step in variables, not in w, so
     // that no step waits for one stored and loaded again: `top`, the top two joined exactly (they
     // may hold large parts of opposite signs, which doubles would lose each other's low digits
@@ -174,8 +179,8 @@ constexpr void long_divide(const Limb* u, int nu, const Limb* v, int n, Limb* q,
     std::int64_t fourth = w[nu - 3];
     for (int j = nu - n; j >= 0; --j) {  // the running remainder: w[j .. j + n]
         const double estimate =
-            static_cast<double>(top) * weight[2] +
-            (static_cast<double>(third) * weight[1] + static_cast<double>(fourth) * weight[0]);
+            static_cast<double>(top) * e.weight[2] +
+            (static_cast<double>(third) * e.weight[1] + static_cast<double>(fourth) * e.weight[0]);
         const std::int64_t q_limb = rounded_down(estimate);
         const std::int64_t next_fourth = j + n - 4 >= 0 ? w[j + n - 4] : 0;
         subtract_multiple(w + j, v, n - 3, q_limb);
